@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+
+// Message boxes of the program. Tests install a MsgBox::Seam, which answers
+// from a queue and records every message instead of showing a window.
+class MsgBox {
+public:
+    enum Buttons { OKOnly, OKCancel, YesNo, YesNoCancel };
+    enum Icon { NoIcon, Critical, Question, Exclamation, Information };
+    enum Answer { OK, Cancel, Yes, No };
+
+    struct Message {
+        QString prompt;
+        Buttons buttons = OKOnly;
+        QString title;
+        Icon icon = NoIcon;
+    };
+
+    static Answer show(const QString& prompt, Buttons buttons, const QString& title,
+                       Icon icon = NoIcon);
+
+    class Seam {
+    public:
+        Seam();
+        ~Seam();
+        Seam(const Seam&) = delete;
+        Seam& operator=(const Seam&) = delete;
+
+        // Answers are taken in order; with none queued the first button answers.
+        void queue(Answer answer) { m_answers.push_back(answer); }
+        const QList<Message>& messages() const { return m_messages; }
+        QStringList prompts() const;
+        void clear() { m_messages.clear(); }
+
+    private:
+        friend class MsgBox;
+        Answer answer(const Message& message);
+
+        std::deque<Answer> m_answers;
+        QList<Message> m_messages;
+        Seam* m_previous = nullptr;
+    };
+
+private:
+    static Seam* s_seam;
+};
