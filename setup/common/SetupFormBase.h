@@ -1,26 +1,36 @@
 #pragma once
 
+#include "setup/common/CascadeControls.h"
+#include "setup/common/CascadeRules.h"
 #include "shell/Form.h"
 #include "shell/SetupForm.h"
 #include "shell/SetupKinds.h"
 
 #include <functional>
+#include <memory>
 
+class CableLengthStep;
+class DriveChoiceStep;
+class DriveVoltageStep;
 class ListControl;
+class MotorOptionsStep;
 class QPushButton;
 class ResultArea;
+class SelectionCascade;
 
 // The frame every setup form shares, so that a form holds only its own lists
 // and rules. A form
 // - derives from this class and passes its kind (SetupKinds: the kind gives
 //   the form's name, its options dialog and its caption in the New menu), its
 //   own caption and its size in twips;
-// - builds its controls in its constructor (FormControls makes them) and wires
-//   every list and button with onClick;
+// - builds its controls in its constructor (FormControls makes them) into
+//   m_controls, sets m_rules and m_cascade, wires the cascade with
+//   wireCascade and its own lists and buttons with onClick;
 // - implements Reset (calling closeDatabase first and Open_Database later),
-//   Save_String, Update_Accessories_Display, replayProject and the two lists
-//   the gearhead dialog writes into (cmbShaft_options, cmbOptions).
+//   Save_String, Update_Accessories_Display and replayProject.
 // This class does the rest, the same for every kind:
+// - the lists the gearhead dialog writes into (cmbShaft_options, cmbOptions)
+//   and the curve button: the current axis' curve.
 // - Load: the form at the main window's top left in its size, Current_Axis 1,
 //   Reset, Current_Form its name, System_Type its kind.
 // - Activate: a dialog opened from the form (gearhead, options, accessories)
@@ -41,6 +51,10 @@ public:
 
     int Setup_Kind() const { return m_kind.number; }
 
+    // The feedback the motor-options step looked the axis' [Drive to Motor]
+    // row up with; the voltage and wiring steps find the same row with it.
+    QString Feedback_Key;
+
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
@@ -50,6 +64,8 @@ public:
     // A catalogue that lacks a table throws DatabaseError naming it before
     // anything is replayed.
     void Load_Previous_Values() final;
+    ListControl* cmbShaft_options() override { return m_controls.cmbShaft_options; }
+    ListControl* cmbOptions() override { return m_controls.cmbOptions; }
 
 protected:
     // Throws std::logic_error for a number that is no setup kind.
@@ -74,7 +90,21 @@ protected:
     // The layer that holds the form's result widgets (parent them to it).
     ResultArea* resultArea() const { return m_resultArea; }
 
+    // Runs the drive list, the lists from the motor series down, the voltage,
+    // wiring and cable-length lists and the curve button through the cascade
+    // and the steps given (a form's own steps where it has them).
+    void wireCascade(std::unique_ptr<DriveChoiceStep> driveChoice, std::unique_ptr<MotorOptionsStep> motorOptions,
+                     std::unique_ptr<DriveVoltageStep> voltage);
+
+    CascadeControls m_controls;
+    CascadeRules m_rules;
+    std::unique_ptr<SelectionCascade> m_cascade;
+
 private:
+    std::unique_ptr<DriveChoiceStep> m_driveChoice;
+    std::unique_ptr<MotorOptionsStep> m_motorOptions;
+    std::unique_ptr<DriveVoltageStep> m_voltage;
+    std::unique_ptr<CableLengthStep> m_cableLengths;
     const SetupKinds::Kind& m_kind;
     int m_widthTwips;
     int m_heightTwips;
