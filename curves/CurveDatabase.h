@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curves/StoredRow.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 
@@ -15,7 +16,7 @@
 namespace CurveDatabase {
 
 // Sets App_Path to the application folder and opens the file there into db. A file that cannot be opened
-// is reported to the user and db keeps what it held.
+// is reported to the user, with a second line naming why, and db keeps what it held.
 void Open(Database& db, const QString& fileName);
 
 // Runs a query on a curve database into Shared_Recordset; throws DatabaseError
@@ -23,7 +24,8 @@ void Open(Database& db, const QString& fileName);
 Recordset& Query(const Database& db, const QString& sql, const QVariantList& params = {});
 
 // The message for a failed curve: the library's own text for a sizing error,
-// else "Performance Curve Not Found".
+// else "Performance Curve Not Found", with a second line naming the file and
+// its fault when the database is damaged.
 QString Failure_Message(const std::exception& error);
 
 // An empty unit text stands for the first units of the curve window's lists.
@@ -32,13 +34,13 @@ void Default_Units(QString& SpeedUnits, QString& TorqueUnits);
 // Unloads the curve window, then tells the user.
 void Not_Found(const QString& message);
 
-// A stored number; a Null field is a gap in the curve data and fails.
-double Stored_Number(const Recordset& rs, const QString& field);
-
-// A 16-bit record number; a Null or a number beyond that range fails.
-int Stored_ID(const Recordset& rs, const QString& field);
-// The "ID" of the first row of a query, -1 when it finds none.
-int First_ID(const Database& db, const QString& sql, const QVariantList& params);
+// The "ID" of the first row of a query on the table, -1 when it finds none;
+// the key names the row when its ID is damaged.
+int First_ID(const Database& db, const QString& table, const QStringList& key, const QString& sql,
+             const QVariantList& params);
+// What names a damaged row of stored curve points: the motor's ProductKey and,
+// for a drive's own points, the drive's Name, looked up by their IDs.
+StoredRow::Key Points_Key(const Database& db, int MotorID, int DriveID = -1);
 
 // The show of a stored curve: findIDs opens the database and gives the motor
 // and drive IDs (-1 when missing); when both exist they go into the curve
