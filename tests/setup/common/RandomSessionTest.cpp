@@ -375,7 +375,7 @@ protected:
         }
         if (command == QLatin1String("main.Open")) {
             // On a changed catalogue the options dialog's message and the catalogue's faults may come again.
-            const QStringList kept = SessionChecks::withoutRequiredCardsBack(msg->prompts());
+            const QStringList kept = SessionChecks::withoutWhatDoneGives(msg->prompts());
             const bool cardsBack = kept.size() != msg->prompts().size();
             if (const QStringList told = m_change ? ChangedCatalogueOpening::toldAnew(*m_change, kept) : kept;
                 !told.isEmpty())
@@ -450,7 +450,7 @@ protected:
         files->queuePath(path);
         main.mnuOpen()->trigger();
         processEvents();
-        const QStringList told = SessionChecks::withoutRequiredCardsBack(msg->prompts());
+        const QStringList told = SessionChecks::withoutWhatDoneGives(msg->prompts());
         if (!told.isEmpty())
             return QStringLiteral("open: ") + told.join(QLatin1String(" | "));
         m_cardsBack = told.size() != msg->prompts().size();

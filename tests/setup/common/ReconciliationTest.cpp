@@ -52,6 +52,12 @@ QString told(const QStringList& lines)
     return (QStringList {kDiffer} + lines).join(QStringLiteral("\r\n"));
 }
 
+// The same, opened by the options dialog's sentence for a level it could not restore.
+QString toldLost(const QStringList& lines)
+{
+    return kControllerLost + QStringLiteral("\r\n") + told(lines);
+}
+
 const Row kRows[] = {
     // A value no longer offered is left for the user; the project opens.
     {"ACableLengthGone", SetupKinds::Drive, "lm-servo", {"DELETE FROM Cables WHERE Cable='MPC-S3' AND Length='10'"}, {},
@@ -76,19 +82,22 @@ const Row kRows[] = {
      {"BMC16-16E0-E"},
      {"CTB-26"}},
     // Damage met at a step is named as the catalogue's, and that value is left.
+    // A length without its part number is valid: it stays chosen and bills nothing.
     {"ALengthWithoutItsPartNumber", SetupKinds::Drive, "lm-servo",
-     {"UPDATE Cables SET [Cable Part Number]=NULL WHERE Cable='MPC-S3' AND Length='10'"},
-     {},
-     {told({kDatabase + "has no value in column \"Cables.Cable Part Number\" for \"MPC-S3\", \"10\".",
-            "Motor power cable length: \"10\" in the project file, none now."})},
-     {"BSD4604-A0"},
-     {}},
+     {"UPDATE Cables SET [Cable Part Number]=NULL WHERE Cable='MPC-S3' AND Length='10'"}, {}, {}, {"BSD4604-A0"},
+     {"MPC-S3-010"}},
     // A controller whose every options row is gone: the options' message, and what went with them.
     {"TheControllersOptionsGone", SetupKinds::Controller, "controller-three-axes",
      {"DELETE FROM [All Controllers] WHERE [Controller Name]='BMC300'"},
      {},
-     {kControllerLost, told({"Controller breakout: \"BRK-300\" in the project file, none now.",
-                             "Controller part number: \"BMC3-E0E\" in the project file, none now."})},
+     {toldLost({"Controller breakout: \"BRK-300\" in the project file, none now.",
+                "Controller option 1: \"3 = 3 Axes\" in the project file, none now.",
+                "Controller option 2: \"E = Encoder\" in the project file, none now.",
+                "Controller option 3: \"0 = No I/O\" in the project file, none now.",
+                "Controller option 4: \"E = Ethernet\" in the project file, none now.",
+                "Controller option 5: \"N/A\" in the project file, none now.",
+                "Controller option 6: \"N/A\" in the project file, none now.",
+                "Controller part number: \"BMC3-E0E\" in the project file, none now."})},
      {"BSD2303-A0"},
      {"BMC3-E0E", "BRK-300", "HMI-7"}},
     // A part number the reopening looks up, from a value the file holds.
@@ -142,15 +151,15 @@ const Row kRows[] = {
             "Drive/controller part number: \"BSC2306-E20\" in the project file, none now."})},
      {"FLT-230"},
      {"BSC2306-E20"}},
-    // Options the catalogue cannot build a part number for: the project opens
-    // without them and the fault is told, as the options button tells it.
+    // A drive/controller the catalogue cannot build a part number for: only
+    // that part number goes, told with the fault; its options and cards stay.
     {"AConstructionRowWithoutItsName", SetupKinds::DriveController, "drive-controller-accessories-cards",
      {"UPDATE [DriveController Construction] SET [DriveController Name] = NULL"}, {},
      {told({"The database System Databases97.mdb has no row for \"BSC-230\" in column \"DriveController "
             "Construction.DriveController Name\".",
             "Drive/controller part number: \"BSC2306-E20\" in the project file, none now."})},
-     {"KX231AE-SC0"},
-     {"BSC2306-E20", "TUQ16-IN"}},
+     {"KX231AE-SC0", "TUQ16-IN"},
+     {"BSC2306-E20"}},
     // A withdrawn expansion choice is named by the number the file holds.
     {"ExpansionWithdrawn", SetupKinds::DriveController, "drive-controller-accessories-cards",
      {"UPDATE [All DriveControllers] SET [JTR Ready] = NULL"}, {},
@@ -164,13 +173,24 @@ const Row kRows[] = {
     // A saved option no longer offered: the cards wait for a configuration that takes them.
     {"AWithdrawnOptionsCardsWait", SetupKinds::Controller, "controller-accessories-cards", {},
      {{1045, "D = DIN Rail "}},
-     {kControllerLost, told({"Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
+     {toldLost({"Controller option 1: \"D = DIN Rail \" in the project file, none now.",
+                "Controller option 2: \"24 = 24 VDC Logic Supply\" in the project file, none now.",
+                "Controller option 3: \"4 = 4 Axes\" in the project file, none now.",
+                "Controller option 4: \"E = Ethernet\" in the project file, none now.",
+                "Controller option 5: \"N/A\" in the project file, none now.",
+                "Controller option 6: \"0 = No Display\" in the project file, none now.",
+                "Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
      {},
      {"KEX2D-4E0", "LUM-AI04", "HX25-08"}},
     {"AnEmptiedLastLevel", SetupKinds::Controller, "controller-accessories-cards", {}, {{1050, ""}},
      {told({"Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
      {},
      {"KEX2D-4E0", "LUM-AI04", "HX25-08"}},
+    // Options changed to four axes and closed by the close box, which takes
+    // no count: the count the configuration has is told, so that Done bills
+    // what Open billed.
+    {"ACountAboveTheControllersOwn", SetupKinds::Controller, "controller-first-axis-empty", {}, {{1041, "8"}},
+     {told({"Axis count: \"8\" in the project file, \"4\" now."})}},
     // The original's dialog over a catalogue that held a card's row twice stored it twice.
     {"ACardInTwoRows", SetupKinds::DriveController, "drive-controller-accessories-cards", {},
      {{199, "TUQ16-IN"}, {220, "1"}, {157, "16 Digital Inputs"}},
@@ -241,9 +261,9 @@ TEST_P(ReconciliationTest, OpensAsFarAsTheCatalogueAllowsAndTellsEveryDifference
         EXPECT_EQ(Globals::Current_Bill().size(), bill.size());
     }
 
-    // What Save As wrote tells nothing new: at most the options dialog's own
-    // message again, and the catalogue's faults where a step meets them again.
-    const QStringList again = row.told.value(0) == kControllerLost ? QStringList {kControllerLost} : QStringList {};
+    // What Save As wrote tells nothing new: at most the catalogue's faults
+    // where a step meets them again.
+    const QStringList again;
     QStringList faults;
     for (const QString& message : row.told)
         for (const QString& line : message.split(QStringLiteral("\r\n")))

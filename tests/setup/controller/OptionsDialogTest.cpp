@@ -112,7 +112,8 @@ TEST_F(OptionsDialogTest, SixLevelsGiveThePartNumberAxisCountsAndTheAxisList)
 
 TEST_F(OptionsDialogTest, ALostOptionIsToldOnceAndDoneAsksBeforeDiscarding)
 {
-    // The level is left to the user, shown even where "N/A" is all it offers now.
+    // The level is left to the user, shown even where "N/A" is all it offers
+    // now; the record holds what the lists show, the saved value no more.
     const struct {
         int level;
         QString saved;
@@ -132,7 +133,7 @@ TEST_F(OptionsDialogTest, ALostOptionIsToldOnceAndDoneAsksBeforeDiscarding)
         ASSERT_EQ(msg->prompts(), QStringList {kLostOption});
         EXPECT_EQ(levelTexts(), c.shown);
         EXPECT_EQ(hiddenLevels(), c.hidden);
-        EXPECT_EQ(Controller_Options[c.level], c.saved);
+        EXPECT_EQ(Controller_Options[c.level], QString());
         EXPECT_EQ(Controller_Part_Number, "");
         EXPECT_FALSE(Controller_JTR_Ready || Controller_LUMIO_Ready || Controller_DUW_Ready);
     }
