@@ -31,7 +31,8 @@ using Differences = QList<Dependents::Difference>;
 void describe(const QString& saved, const QString& now, const QString& what, int axis, Differences& out)
 {
     // Compared as the file can hold it, so that what Save As wrote differs in nothing.
-    if (!saved.isEmpty() && saved.compare(ProjectFile::heldAs(now), Qt::CaseInsensitive) != 0)
+    if (!saved.isEmpty() && saved.compare(now, Qt::CaseInsensitive) != 0
+        && saved.compare(ProjectFile::heldAs(now), Qt::CaseInsensitive) != 0)
         out.append({axis, what, saved, now});
 }
 

@@ -146,8 +146,9 @@ void addCards(QList<Offer>& offers, bool jtr, bool duw, bool lumio)
                            rs.text(QStringLiteral("DUW Description")));
                 for (int count = 1; count <= 8; ++count)
                     card.quantities << count;
+                // No bill line has a quantity below one, however the catalogue writes it.
                 const QString own = rs.text(QStringLiteral("Required Quantity"));
-                if (!own.isEmpty() && own != QLatin1String("0"))
+                if (!own.trimmed().isEmpty() && billed(own) >= 1)
                     card.quantities << billed(own);
                 offers.append(card);
             });
