@@ -58,7 +58,8 @@ void Read_Drive_Row(const Recordset& rs, AxisRecord* axis)
     d.SwitchFreq = row.number(QStringLiteral("SwitchFreq"));
     if (axis)
         axis->Switching_Frequency = CurveNumbers::toText(d.SwitchFreq) + QStringLiteral(" kHz");
-    d.SwitchFreqEnable = row.yes(QStringLiteral("SwitchFreqEnable"));
+    // Stored only: nothing reads it, so nothing is kept from the curve for it.
+    d.SwitchFreqEnable = rs.boolean(QStringLiteral("SwitchFreqEnable"));
     d.Feedback = ServoFeedbackKinds::read(row);
     d.MaxContPower = row.number(QStringLiteral("MaxContPower"));
     d.MaxPeakPower = row.number(QStringLiteral("MaxPeakPower"));

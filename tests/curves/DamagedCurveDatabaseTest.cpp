@@ -63,7 +63,7 @@ TEST_F(DamagedCurveDatabaseTest, AValueTheCurveNeedsIsCheckedAndItsDamageNamed)
          "Yes/No value"},
         {kServo, "AmplifierDataTable", "PartNumber='BSD2303'", "\"BSD2303\"", {"IpDrivePeakSine='x'", "VsDefault='x'"}},
         {kServo, "AmplifierDataTable", "PartNumber='BSD2303'", "\"BSD2303\"",
-         {"SwitchFreqEnable=NULL", "IncEncFeedback='true'", "HallOnly=2"}, "Yes/No value"},
+         {"IncEncFeedback='true'", "HallOnly=2"}, "Yes/No value"},
         {kDirectDrive, "MotorPerformance", "MotorID=1", "\"CT06150-230\"", {"Speed='abc'"}},
         {kDirectDrive, "MotorPerformance", "MotorID=1", "\"CT06150-230\"", {"PeakCurve=2", "PeakCurve='yes'"},
          "Yes/No value"},
