@@ -114,7 +114,7 @@ struct State {
 
     // Price-and-availability exchange, answers numbered from 1.
     QString Price_Request_XML;
-    QByteArray Price_Response; // the answer of the batch last sent, as received
+    QByteArray Price_Response; // the answer of the batch last sent, as received; empty when it was no well-formed XML
     QVector<QString> Response_Model = QVector<QString>(201);
     QVector<QString> Response_Promise_Date = QVector<QString>(201);
     QVector<QString> Response_Unit = QVector<QString>(201);
