@@ -3,12 +3,16 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+#include <memory>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenro"));
     FormCatalog::registerAll();
-    mdiMain window;
-    window.show();
+    const std::unique_ptr<mdiMain> window = mdiMain::start();
+    if (!window)
+        return EXIT_FAILURE;
     return app.exec();
 }

@@ -88,7 +88,8 @@ void Draw_DD_Curve(QString& SpeedUnits, QString& TorqueUnits, int MotorID, int D
         const double t = units.ChangeUnits(
             CurveNumbers::roundHalfEven(point.number(QStringLiteral("Torque")), 2), QStringLiteral("Torque"),
             TorqueUnits, QStringLiteral("N-m"));
-        if (point.yes(QStringLiteral("PeakCurve"))) {
+        // A point whose PeakCurve is Null belongs to the continuous curve.
+        if (point.yesOrNullNo(QStringLiteral("PeakCurve"))) {
             table.set(j, 3, s);
             table.set(j, 4, t);
             ++j;

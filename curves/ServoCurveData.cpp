@@ -49,7 +49,8 @@ void Read_Drive_Row(const Recordset& rs, AxisRecord* axis)
     d.Dname = rs.text(QStringLiteral("Dname"));
     d.AmpFamily = rs.text(QStringLiteral("Ampfamily"));
     d.UnitsofVoltage = rs.text(QStringLiteral("UnitsofVoltage"));
-    d.VsDefault = rs.number(QStringLiteral("VsDefault"));
+    // Text passes the VsDefault filter, a Null never does.
+    d.VsDefault = row.number(QStringLiteral("VsDefault"));
     d.VsMaxAmplifier = row.number(QStringLiteral("VsMaxAmplifier"));
     d.VsMinAmplifier = row.number(QStringLiteral("VsMinAmplifier"));
     d.IrDrivePeakSine = row.number(QStringLiteral("IrDrivePeakSine"));
@@ -57,8 +58,9 @@ void Read_Drive_Row(const Recordset& rs, AxisRecord* axis)
     d.SwitchFreq = row.number(QStringLiteral("SwitchFreq"));
     if (axis)
         axis->Switching_Frequency = CurveNumbers::toText(d.SwitchFreq) + QStringLiteral(" kHz");
+    // Stored only: nothing reads it, so nothing is kept from the curve for it.
     d.SwitchFreqEnable = rs.boolean(QStringLiteral("SwitchFreqEnable"));
-    d.Feedback = ServoFeedbackKinds::read(rs);
+    d.Feedback = ServoFeedbackKinds::read(row);
     d.MaxContPower = row.number(QStringLiteral("MaxContPower"));
     d.MaxPeakPower = row.number(QStringLiteral("MaxPeakPower"));
     Servo_Drive = d;
@@ -140,7 +142,7 @@ bool Read_Motor(const QString& MotorKey)
     m.MotorRptc = row.number(QStringLiteral("MotorRptc"));
     m.Inertia = row.number(QStringLiteral("Inertia"));
     m.MotorSeriesName = rs.text(QStringLiteral("MotorSeriesName"));
-    m.Feedback = ServoFeedbackKinds::read(rs);
+    m.Feedback = ServoFeedbackKinds::read(row);
     Servo_Motor = m;
     return true;
 }

@@ -1,15 +1,15 @@
 #include "curves/ServoFeedbackKinds.h"
 
-#include "platform/Recordset.h"
+#include "curves/StoredRow.h"
 
-ServoFeedbackKinds ServoFeedbackKinds::read(const Recordset& rs)
+ServoFeedbackKinds ServoFeedbackKinds::read(const StoredRow& row)
 {
     ServoFeedbackKinds f;
-    f.IncEncFeedback = rs.boolean(QStringLiteral("IncEncFeedback"));
-    f.ResFeedback = rs.boolean(QStringLiteral("ResFeedback"));
-    f.Rendat = rs.boolean(QStringLiteral("Rendat"));
-    f.Endat = rs.boolean(QStringLiteral("Endat"));
-    f.SinCos = rs.boolean(QStringLiteral("SinCos"));
-    f.HallOnly = rs.boolean(QStringLiteral("HallOnly"));
+    f.IncEncFeedback = row.yes(QStringLiteral("IncEncFeedback"));
+    f.ResFeedback = row.yes(QStringLiteral("ResFeedback"));
+    f.Rendat = row.yes(QStringLiteral("Rendat"));
+    f.Endat = row.yes(QStringLiteral("Endat"));
+    f.SinCos = row.yes(QStringLiteral("SinCos"));
+    f.HallOnly = row.yes(QStringLiteral("HallOnly"));
     return f;
 }

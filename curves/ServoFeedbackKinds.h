@@ -1,6 +1,6 @@
 #pragma once
 
-class Recordset;
+class StoredRow;
 
 // The feedback kinds a servo motor supports or an amplifier accepts, as the
 // curve database's six flag columns hold them.
@@ -12,6 +12,7 @@ struct ServoFeedbackKinds {
     bool SinCos = false;
     bool HallOnly = false;
 
-    // The six flags of the current row; a Null flag reads as false.
-    static ServoFeedbackKinds read(const Recordset& rs);
+    // The six flags of the row; the model's compatibility test decides from
+    // them, so a Null flag is the database's damage like any value not 1 or 0.
+    static ServoFeedbackKinds read(const StoredRow& row);
 };

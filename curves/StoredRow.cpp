@@ -61,20 +61,17 @@ int StoredRow::id(const QString& column) const
 
 bool StoredRow::yes(const QString& column) const
 {
+    // Stored as a number: a text, even "Yes" or "1", is none of the files' values.
     const QVariant value = m_rs.value(column);
-    if (value.typeId() == QMetaType::QString && !value.isNull()) {
-        const QString text = value.toString().trimmed();
-        for (const char* word : {"yes", "true"})
-            if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
-                return true;
-        for (const char* word : {"no", "false"})
-            if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
-                return false;
-    }
-    const std::optional<double> number = numberIn(value);
-    if (!number)
+    const std::optional<double> number = value.typeId() == QMetaType::QString ? std::nullopt : numberIn(value);
+    if (number != 1.0 && number != 0.0)
         damaged(column, QStringLiteral("Yes/No value"));
-    return *number != 0;
+    return *number == 1.0;
+}
+
+bool StoredRow::yesOrNullNo(const QString& column) const
+{
+    return !m_rs.value(column).isNull() && yes(column);
 }
 
 void StoredRow::damaged(const QString& column, const QString& wanted) const

@@ -10,8 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -39,24 +39,57 @@ static QScreen* screenFor(const QWidget* parent)
     return underMouse ? underMouse : QGuiApplication::primaryScreen();
 }
 
-// A message box wraps its text at half the screen's width at most; a text
-// taller than two thirds of the screen would push its buttons off it.
-static bool fitsMessageBox(const QString& prompt, const QFont& font, const QRect& available)
+// The box of a message, on the screen it comes up on: a box wraps its text to
+// its screen's width when it is shown, and a window made only then would still
+// be on the primary screen.
+static void compose(QMessageBox& box, const MsgBox::Message& message, QScreen* screen)
 {
-    QTextDocument text;
-    text.setDocumentMargin(0);
-    text.setDefaultFont(font);
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    text.setDefaultTextOption(wrap);
-    text.setPlainText(prompt);
-    text.setTextWidth(std::min(available.width() / 2, 500));
-    return text.size().height() <= available.height() * 2 / 3;
+    box.setWindowTitle(message.title);
+    box.setText(message.prompt);
+    switch (message.icon) {
+    case MsgBox::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgBox::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgBox::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgBox::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgBox::NoIcon: break;
+    }
+    switch (message.buttons) {
+    case MsgBox::OKOnly: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgBox::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgBox::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgBox::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    box.winId();
+    box.windowHandle()->setScreen(screen);
+}
+
+// The size of the box as it will be shown: a message box sets its size only
+// when it is shown, so a twin is shown unseen (the box itself, shown so once,
+// would come up where it was first placed).
+static QSize shownSize(const MsgBox::Message& message, QWidget* parent, QScreen* screen)
+{
+    QMessageBox twin(parent);
+    compose(twin, message, screen);
+    twin.setAttribute(Qt::WA_DontShowOnScreen);
+    twin.show();
+    return twin.size();
+}
+
+// What the window system adds around a window, as it did around the parent's;
+// unknown before a window is mapped.
+static QSize frameAround(const QWidget* parent)
+{
+    if (!parent)
+        return {};
+    const QWidget* window = parent->window();
+    return window->frameGeometry().size() - window->size();
 }
 
 // The box's icon, text and buttons in a window of four fifths of the screen,
 // the text wrapped to its width and scrolling, the buttons always in sight.
-static int execScrolling(const QMessageBox& box, const QRect& available)
+static int execScrolling(const QMessageBox& box, const QSize& available)
 {
     QDialog dialog(box.parentWidget());
     dialog.setWindowTitle(box.windowTitle());
@@ -83,7 +116,7 @@ static int execScrolling(const QMessageBox& box, const QRect& available)
     layout->addLayout(body);
     layout->addWidget(buttons);
 
-    const QSize limit = available.size() * 4 / 5;
+    const QSize limit = available * 4 / 5;
     dialog.resize(std::min(limit.width(), QFontMetrics(text->font()).averageCharWidth() * 100),
                   limit.height());
     // Enter answers OK or Yes, as in the plain box.
@@ -98,26 +131,16 @@ MsgBox::Answer MsgBox::show(const QString& prompt, Buttons buttons, const QStrin
     if (Seam* seam = Seam::current())
         return seam->answer(message);
 
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title);
-    box.setText(prompt);
-    switch (icon) {
-    case Critical: box.setIcon(QMessageBox::Critical); break;
-    case Question: box.setIcon(QMessageBox::Question); break;
-    case Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Information: box.setIcon(QMessageBox::Information); break;
-    case NoIcon: break;
-    }
-    switch (buttons) {
-    case OKOnly: box.setStandardButtons(QMessageBox::Ok); break;
-    case OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    }
-    const QRect available = screenFor(box.parentWidget())->availableGeometry();
-    switch (fitsMessageBox(prompt, box.font(), available) ? box.exec() : execScrolling(box, available)) {
+    QWidget* parent = QApplication::activeWindow();
+    QScreen* screen = screenFor(parent);
+    const ScreenSeam* seam = ScreenSeam::current();
+    // What the box may take of the screen, its frame set aside.
+    const QSize available = (seam ? seam->available : screen->availableGeometry()).size() - frameAround(parent);
+    const QSize shown = shownSize(message, parent, screen);
+    const bool fits = shown.width() <= available.width() && shown.height() <= available.height();
+    QMessageBox box(parent);
+    compose(box, message, screen);
+    switch (fits ? box.exec() : execScrolling(box, available)) {
     case QMessageBox::Ok: return OK;
     case QMessageBox::Yes: return Yes;
     case QMessageBox::No: return No;

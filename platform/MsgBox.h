@@ -3,13 +3,15 @@
 #include "platform/SeamStack.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <deque>
 #include <functional>
 
 // Message boxes of the program. Tests install a MsgBox::Seam, which answers
-// from a queue and records every message instead of showing a window.
+// from a queue and records every message instead of showing a window, and may
+// give the screen's available area with a MsgBox::ScreenSeam.
 class MsgBox {
 public:
     enum Buttons { OKOnly, OKCancel, YesNo, YesNoCancel };
@@ -43,5 +45,15 @@ public:
         std::deque<Answer> m_answers;
         std::function<Answer(const Message&)> m_answerer;
         QList<Message> m_messages;
+    };
+
+    // The available area of the screen a box is shown on.
+    class ScreenSeam : public SeamStack<ScreenSeam> {
+    public:
+        explicit ScreenSeam(const QRect& available)
+            : available(available)
+        {
+        }
+        const QRect available;
     };
 };

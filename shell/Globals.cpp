@@ -15,8 +15,6 @@
 #include <QStatusBar>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace Globals {
@@ -252,7 +250,6 @@ QString Application_Folder()
 
 void Open_Database()
 {
-    const bool testing = !s_testAppFolder.isEmpty();
     App_Path = Application_Folder();
     try {
         // An unchanged file keeps its connection and its prepared statements.
@@ -265,11 +262,7 @@ void Open_Database()
     } catch (const DatabaseError&) {
         MsgBox::show(QStringLiteral("Database not found or opened with exclusive rights"), MsgBox::OKOnly,
                      Product_Title);
-        if (testing)
-            throw;
-        // The program ends at once: nothing is unloaded or saved.
-        std::fflush(nullptr);
-        std::_Exit(EXIT_FAILURE);
+        throw;
     }
 }
 

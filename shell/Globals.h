@@ -114,7 +114,7 @@ struct State {
 
     // Price-and-availability exchange, answers numbered from 1.
     QString Price_Request_XML;
-    QByteArray Price_Response; // the answer of the batch last sent, as received
+    QByteArray Price_Response; // the answer of the batch last sent, as received; empty when it was no well-formed XML
     QVector<QString> Response_Model = QVector<QString>(201);
     QVector<QString> Response_Promise_Date = QVector<QString>(201);
     QVector<QString> Response_Unit = QVector<QString>(201);
@@ -231,7 +231,9 @@ QString Application_Folder();
 // Opens "System Databases97.mdb" in the application folder (App_Path, ending in
 // "/"); a file that has not changed since the last open keeps its connection.
 // When it cannot be opened, or holds no table of the catalogue (an empty or a
-// foreign file), the user is told and the program ends.
+// foreign file), the user is told and DatabaseError naming the cause is thrown;
+// the catalogue opened before stays open. At start the program then ends
+// (mdiMain::start); later the command that needed it changes nothing.
 void Open_Database();
 // Throws DatabaseFault naming a table or column of the catalogue that the open
 // product database lacks (nothing when none is open), so that a project is not
@@ -247,9 +249,9 @@ struct Catalogue_Column {
     bool needed;
 };
 QList<Catalogue_Column> Catalogue_Columns();
-// Test seam: Open_Database uses this folder instead of the executable's and,
-// after the message, throws DatabaseError instead of ending the program.
-// An empty folder goes back to the executable's.
+// Test seam: the folder the program finds its databases in, instead of the
+// executable's (where the machine has installed them). An empty folder goes
+// back to the executable's.
 void Set_App_Folder_For_Tests(const QString& folder);
 
 // Every catalogue query: Shared_Recordset becomes the rows of the

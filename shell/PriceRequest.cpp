@@ -220,7 +220,14 @@ Posted post(const QUrl& url, const QByteArray& body, const QPointer<frmXMLwaitdi
     return {Posted::Answered, answer};
 }
 
-QList<QString> readAnswerLines(int first, int count);
+// What one answer holds: its Model texts, or none and why, when it is not
+// well-formed XML.
+struct AnswerLines {
+    QList<QString> models;
+    QString notRead;
+};
+
+AnswerLines readAnswerLines(int first, int count);
 
 } // namespace
 
@@ -319,26 +326,27 @@ bool Request_Price_Availability()
         showInWaitDialog(wait, QString::fromUtf8(posted.answer));
         Price_Response = posted.answer;
         // A batch's answers pair with its own lines by position: a short or a
-        // long answer moves no other batch's lines.
-        const QList<QString> models = readAnswerLines(first, count);
+        // long answer, or one not read, moves no other batch's lines.
+        const AnswerLines answer = readAnswerLines(first, count);
         QStringList sent;
         for (const QString& part : parts)
             sent << xmlAllowed(part);
-        g_shortfall.addBatch(parts, sent, models);
+        g_shortfall.addBatch(parts, sent, answer.models, answer.notRead);
     }
     if (wait)
         wait->Hide();
     // A run that answered none writes no table.
     if (Response_Count == 0 && lines > 0)
-        fail(g_shortfall.answeredText() + QStringLiteral("; no price table was written."));
+        fail(g_shortfall.noTableText());
     Build_Price_Availability_Table();
     return true;
 }
 
 namespace {
 
-// Read_Price_Availability_Response, giving the answer's Model texts.
-QList<QString> readAnswerLines(int first, int count)
+// Read_Price_Availability_Response, giving the answer's Model texts or why it
+// was not read.
+AnswerLines readAnswerLines(int first, int count)
 {
     // Read as it streams past, keeping only these elements: the cost grows with
     // the answer's size alone. Each text is that of the element and everything
@@ -381,11 +389,14 @@ QList<QString> readAnswerLines(int first, int count)
             break;
         }
     }
-    if (reader.hasError())
-        fail(sentence(QStringLiteral("The answer of the price and availability service is not well-formed XML "
-                                     "(line %1, column %2")
-                          .arg(QString::number(reader.lineNumber()), QString::number(reader.columnNumber())),
-                      QStringLiteral(": "), reader.errorString(), QStringLiteral(").")));
+    Price_Request_XML.clear();
+    if (reader.hasError()) {
+        Price_Response.clear();
+        return {{},
+                sentence(QStringLiteral("not well-formed XML (line %1, column %2")
+                             .arg(QString::number(reader.lineNumber()), QString::number(reader.columnNumber())),
+                         QStringLiteral(": "), reader.errorString(), QStringLiteral(")"))};
+    }
 
     const QList<QString>& models = found[0];
     const int placed = static_cast<int>(std::min<qsizetype>(models.size(), std::max(count, 0)));
@@ -396,15 +407,14 @@ QList<QString> readAnswerLines(int first, int count)
         store(Response_Unit, first + i, found[2].value(i));
     }
     Response_Count += placed;
-    Price_Request_XML.clear();
-    return models;
+    return {models, {}};
 }
 
 } // namespace
 
 int Read_Price_Availability_Response(int first, int count)
 {
-    return static_cast<int>(readAnswerLines(first, count).size());
+    return static_cast<int>(readAnswerLines(first, count).models.size());
 }
 
 void Build_Price_Availability_Table()

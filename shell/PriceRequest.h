@@ -13,7 +13,8 @@ namespace Globals {
 // configured, cannot be reached, does not answer the first batch in time,
 // answers with an HTTP error, with a document that
 // Read_Price_Availability_Response refuses or one larger than 4 MB (reading
-// stops there), or answers none of the lines asked.
+// stops there), or answers none of the lines asked. A batch answered with
+// text that is not well-formed XML gets no answer lines, and the run goes on.
 bool Request_Price_Availability();
 
 // After a run, what the user is told of answers that are not each line's own
@@ -24,9 +25,10 @@ QString Price_Shortfall();
 // Places the Model, PromiseDate and Unit texts of Price_Response at the answer
 // arrays' entries first to first + count - 1, in order, adds how many it
 // placed to Response_Count and empties Price_Request_XML. Answer lines beyond
-// count are not stored. Returns how many answer lines the answer holds.
-// Throws std::runtime_error, storing nothing, when the answer is not
-// well-formed XML or nests its elements more than 32 levels deep.
+// count are not stored. Returns how many answer lines the answer holds. An
+// answer that is not well-formed XML holds none: nothing is stored and
+// Price_Response is emptied. Throws std::runtime_error, storing nothing, when
+// the answer nests its elements more than 32 levels deep.
 int Read_Price_Availability_Response(int first, int count);
 
 // One line per bill-of-material line: model, date as MM/DD/YYYY and unit, each

@@ -36,9 +36,21 @@ QString lines(const QStringList& parts)
 
 } // namespace
 
-void PriceShortfall::addBatch(const QStringList& parts, const QStringList& sent, const QStringList& models)
+void PriceShortfall::addBatch(const QStringList& parts, const QStringList& sent, const QStringList& models,
+                              const QString& notRead)
 {
     const qsizetype count = parts.size();
+    // Adjacent batches not read for one reason, as when the service fails each alike, are told once.
+    if (!notRead.isEmpty() && count > 0) {
+        if (!m_notRead.isEmpty() && m_notRead.last().end == m_lines && m_notRead.last().reason == notRead) {
+            m_notRead.last().last = parts.last();
+            m_notRead.last().lines += static_cast<int>(count);
+            m_notRead.last().end += static_cast<int>(count);
+        } else {
+            m_notRead.append({parts.first(), parts.last(), static_cast<int>(count), m_lines + static_cast<int>(count),
+                              notRead});
+        }
+    }
     m_lines += static_cast<int>(count);
     // Each answer takes the first line of its part still without one, its own place first.
     QList<bool> lineAnswered(count, false);
@@ -103,6 +115,7 @@ QString PriceShortfall::text() const
                          + (m_misplaced.isEmpty()
                                 ? QStringLiteral("; the price table leaves the %1 empty.").arg(lines(m_unanswered))
                                 : QStringLiteral("; no answer came for %1.").arg(listed(m_unanswered)));
+    sentences << notReadSentences();
     if (m_notAskedCount > 0)
         sentences << (m_notAskedCount == 1 ? QStringLiteral("The answer for %1 belongs to no part asked.")
                                            : QStringLiteral("The answers for %1 belong to no part asked."))
@@ -128,4 +141,22 @@ QString PriceShortfall::text() const
                                     "for; the price table leaves them out.")
                          .arg(m_surplus);
     return sentences.join(QLatin1Char(' '));
+}
+
+QString PriceShortfall::noTableText() const
+{
+    return (QStringList {answeredText() + QStringLiteral("; no price table was written.")} + notReadSentences())
+        .join(QLatin1Char(' '));
+}
+
+QStringList PriceShortfall::notReadSentences() const
+{
+    QStringList sentences;
+    for (const NotRead& answer : m_notRead) {
+        const QString which = answer.lines == 1
+                                  ? QStringLiteral("the line of ") + answer.first
+                                  : QStringLiteral("the lines from %1 to %2").arg(answer.first, answer.last);
+        sentences << QStringLiteral("The answer for %1 is %2.").arg(which, answer.reason);
+    }
+    return sentences;
 }

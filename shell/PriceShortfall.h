@@ -9,21 +9,29 @@
 // it, as the catalogue names its parts), so that the message names the part
 // numbers no answer came for, the answers that belong to no part asked, the
 // lines that by position hold another part's answer or none, the answer lines
-// beyond those asked, and the lines the run's time limit left unanswered.
+// beyond those asked, the lines the run's time limit left unanswered, and why
+// the answers that could not be read were not.
 class PriceShortfall {
 public:
     // One batch: its lines' part numbers as the bill holds them and as they
-    // were sent, and the Model texts of its answer in order.
-    void addBatch(const QStringList& parts, const QStringList& sent, const QStringList& models);
+    // were sent, and the Model texts of its answer in order. An answer that
+    // was not read comes with no Model texts and why, as "not ...".
+    void addBatch(const QStringList& parts, const QStringList& sent, const QStringList& models,
+                  const QString& notRead);
     // Lines no answer came for before the run's limit of that many seconds ran out.
     void addLate(const QStringList& parts, const QString& seconds);
 
-    // How many of the lines asked got their own answer, without a full stop.
-    QString answeredText() const;
     // Empty when every line got its own answer at its place and nothing else came.
     QString text() const;
+    // What the user is told of a run that answered none of its lines.
+    QString noTableText() const;
 
 private:
+    // How many of the lines asked got their own answer, without a full stop.
+    QString answeredText() const;
+    // One sentence for each run of adjacent lines whose answers were not read for one reason.
+    QStringList notReadSentences() const;
+
     int m_lines = 0;
     // The part numbers of the lines without an answer of their own.
     QStringList m_unanswered;
@@ -38,4 +46,12 @@ private:
     QStringList m_empty;
     int m_surplus = 0;
     QString m_lateSeconds;
+    struct NotRead {
+        QString first;
+        QString last;
+        int lines;
+        int end; // the run's line count after its last line
+        QString reason;
+    };
+    QList<NotRead> m_notRead;
 };

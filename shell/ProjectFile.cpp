@@ -126,6 +126,9 @@ void open(mdiMain& main)
         tell(why);
         return;
     }
+    // Nor until the catalogue the project is replayed against opens: one that
+    // cannot be opened leaves the open project as it was.
+    Globals::Open_Database();
 
     Globals::Loading_Project = true;
     // The former project goes first, every window of it as Close takes them:
@@ -159,8 +162,8 @@ void open(mdiMain& main)
             failure = QStringLiteral("The project %1 could not be loaded.").arg(fileName);
     }
 
-    // A form that could not be loaded (its catalogue would not open) leaves
-    // the start screen, with nothing to save or export.
+    // A form that could not be loaded (its Reset met a fault of the catalogue)
+    // leaves the start screen, with nothing to save or export.
     if (const Form* shown = Forms::find(SetupKinds::formName(kind)); shown && shown->Visible()) {
         main.showSetupState(kind);
     } else {

@@ -14,8 +14,9 @@ namespace ProjectFile {
 // The dialog all three commands show: ".dat" files preselected, no default extension.
 FileDialog::Settings dialogSettings();
 
-// Checks the chosen file before anything changes, then shows the setup form of
-// its kind and replays the file into it.
+// Checks the chosen file and opens the catalogue before anything changes (a
+// catalogue that cannot be opened throws DatabaseError, the open project left
+// as it was), then shows the setup form of its kind and replays the file into it.
 void open(mdiMain& main);
 // Writes Save_String of the setup form of the current kind to the project's
 // file, asking for a name while the project has none. With no setup form

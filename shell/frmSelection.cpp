@@ -29,6 +29,9 @@ frmSelection::frmSelection()
     layout->addStretch();
     m_cmdDone = new QPushButton(QStringLiteral("Start"), this);
     m_cmdDone->setObjectName(QStringLiteral("cmdDone"));
+    // Enter presses it when it has the focus, as Space does; outside a dialog
+    // a button takes Enter only when told to.
+    m_cmdDone->setAutoDefault(true);
     layout->addWidget(m_cmdDone, 0, Qt::AlignHCenter);
     connect(m_cmdDone, &QPushButton::clicked, this, [this] { HandlerCall::fromEventLoop([this] { cmdDone_Click(); }); });
 

@@ -1,5 +1,6 @@
 #include "shell/mdiMain.h"
 
+#include "platform/DatabaseError.h"
 #include "platform/FlagGuard.h"
 #include "platform/HandlerCall.h"
 #include "platform/MsgBox.h"
@@ -152,6 +153,20 @@ mdiMain::~mdiMain()
         Pulvane_V4::SetMessageSink({});
         g_instance = nullptr;
     }
+}
+
+std::unique_ptr<mdiMain> mdiMain::start()
+{
+    try {
+        Globals::Open_Database();
+    } catch (const DatabaseError& e) {
+        // Nothing is open yet: after the cause the program ends.
+        MsgBox::show(QString::fromUtf8(e.what()), MsgBox::OKOnly, Globals::Product_Title, MsgBox::Critical);
+        return nullptr;
+    }
+    auto window = std::make_unique<mdiMain>();
+    window->show();
+    return window;
 }
 
 mdiMain* mdiMain::instance()

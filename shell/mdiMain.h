@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <memory>
 
 class Form;
 class QAction;
@@ -23,6 +24,10 @@ public:
     explicit mdiMain(QWidget* parent = nullptr);
     ~mdiMain() override;
 
+    // The program's start: the product catalogue opened, then the main window
+    // shown. Null when the catalogue cannot be opened: the user was told why,
+    // nothing is open, and the program ends.
+    static std::unique_ptr<mdiMain> start();
     // The one main window, or null when none exists.
     static mdiMain* instance();
     // The window's size when it opens on a screen of that available area, the

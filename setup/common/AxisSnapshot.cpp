@@ -89,8 +89,14 @@ bool AxisSnapshot::refuse(const QString& kind, bool resetCurrentAxis) const
                                      .arg(kind)
                                      .toStdString());
     }
-    if (Ask_Reset_Axis(kind, resetCurrentAxis))
-        return true;
+    try {
+        if (Ask_Reset_Axis(kind, resetCurrentAxis))
+            return true;
+    } catch (...) {
+        // A reset that cannot run (its catalogue will not open) takes nothing of the choice either.
+        restore();
+        throw;
+    }
     restore();
     return false;
 }

@@ -26,8 +26,9 @@ class SelectionCascade;
 // - builds its controls in its constructor (FormControls makes them) into
 //   m_controls, sets m_rules and m_cascade, wires the cascade with
 //   wireCascade and its own lists and buttons with onClick;
-// - implements Reset (calling closeDatabase first and Open_Database later),
-//   Save_String, Update_Accessories_Display and replayProject.
+// - implements Reset (calling Open_Database first, so that a catalogue that
+//   cannot be opened leaves the form as it is), Save_String,
+//   Update_Accessories_Display and replayProject.
 // This class does the rest, the same for every kind:
 // - the lists the gearhead dialog writes into (cmbShaft_options, cmbOptions)
 //   and the curve button: the current axis' curve.

@@ -1,5 +1,6 @@
 #include "setup/common/SingleAxisSetupForm.h"
 
+#include "platform/DatabaseError.h"
 #include "platform/FlagGuard.h"
 #include "platform/ListControl.h"
 #include "setup/common/DriveChoiceStep.h"
@@ -104,14 +105,14 @@ void SingleAxisSetupForm::createControls(const Layout& layout)
 
 void SingleAxisSetupForm::Reset()
 {
+    // Opened first: a catalogue that cannot be opened leaves the form as it is.
+    Open_Database();
     // The dialogs store what they show through the catalogue before the system goes.
     Dependents::drop(Stage::System);
-    closeDatabase();
     m_cascade->reset();
     m_txtAccessories->setText(QString());
     m_txtAccessories->hide();
     m_lblAccessories->hide();
-    Open_Database();
 
     if (!Keep_Technology) {
         m_controls.cmbMotor_Tech->clear();
@@ -125,6 +126,13 @@ void SingleAxisSetupForm::cmbMotor_Tech_Click()
 {
     m_cascade->technologyChosen([this] {
         FlagGuard keep(Keep_Technology, true);
-        Reset();
+        try {
+            Reset();
+        } catch (const DatabaseError&) {
+            // Its catalogue would not open: the form is as it was, the former technology too.
+            ListControl* technologies = m_controls.cmbMotor_Tech;
+            technologies->restore(technologies->items(), technologies->formerIndex());
+            throw;
+        }
     });
 }

@@ -226,10 +226,11 @@ void frmController_Setup::clearAxisDisplay()
 void frmController_Setup::Reset()
 {
     const ControllerControls& k = m_k;
+    // Opened first: a catalogue that cannot be opened leaves the form as it is.
+    Open_Database();
     // Dialogs of the earlier system store what they show before it goes, and
     // nothing of it reaches the new one's report or file: every axis goes too.
     Dependents::drop(Stage::System);
-    closeDatabase();
     FlagGuard loading(Loading_Lists, true);
     k.cmbController->clear();
     clearAxisDisplay();
@@ -255,8 +256,6 @@ void frmController_Setup::Reset()
         label->hide();
     }
 
-    Open_Database();
-
     k.cmbController->addItems(ControllerConnection::controllers());
     m_controls.cmbMotor_Tech->clear();
     SelectionCascade::fillRows(m_controls.cmbMotor_Tech, m_rules.technologiesSql, {}, m_rules.technologiesColumn,
@@ -266,6 +265,10 @@ void frmController_Setup::Reset()
 
 void frmController_Setup::Reset_Axis()
 {
+    // Opened before the axis' windows go: a catalogue that cannot be opened
+    // leaves the axis as it is. An axis switched to, copied or given another
+    // technology goes on with the catalogue the system was reset on.
+    Open_Database();
     Dependents::drop(Stage::Axis);
     resetAxis(false);
 }
@@ -278,7 +281,6 @@ void frmController_Setup::resetAxis(bool keepTechnology)
         // The technology list shows the record's technology, which goes with the axis.
         if (!keepTechnology)
             m_controls.cmbMotor_Tech->setListIndex(-1);
-        Open_Database();
         Current_Axis = std::clamp(Current_Axis, 1, kAxes);
     }
     m_connection->writeText();

@@ -43,7 +43,9 @@ protected:
 
 // A value a curve needs that is text, Null or empty is the curve database's
 // damage, told below "Performance Curve Not Found" by file, table, column and row,
-// and nothing is drawn; a 0 is data for the library to judge.
+// and nothing is drawn; so is a Yes/No value other than 1 or 0, where only a
+// point's PeakCurve may be Null (a continuous point). A 0 is data for the
+// library to judge.
 TEST_F(DamagedCurveDatabaseTest, AValueTheCurveNeedsIsCheckedAndItsDamageNamed)
 {
     const struct {
@@ -56,16 +58,24 @@ TEST_F(DamagedCurveDatabaseTest, AValueTheCurveNeedsIsCheckedAndItsDamageNamed)
     } damages[] = {
         {kServo, "MotorData", "ProductKey='KX232AE'", "\"KX232AE\"",
          {"MaxSpeed='abc'", "WindingResistance=''", "MotorKb=NULL"}},
-        {kServo, "AmplifierDataTable", "PartNumber='BSD2303'", "\"BSD2303\"", {"IpDrivePeakSine='x'"}},
+        {kServo, "MotorData", "ProductKey='KX232AE'", "\"KX232AE\"",
+         {"IncEncFeedback=NULL", "ResFeedback=NULL", "Rendat=2", "Endat='no'", "SinCos=-1", "HallOnly=0.5"},
+         "Yes/No value"},
+        {kServo, "AmplifierDataTable", "PartNumber='BSD2303'", "\"BSD2303\"", {"IpDrivePeakSine='x'", "VsDefault='x'"}},
+        {kServo, "AmplifierDataTable", "PartNumber='BSD2303'", "\"BSD2303\"",
+         {"IncEncFeedback='true'", "HallOnly=2"}, "Yes/No value"},
         {kDirectDrive, "MotorPerformance", "MotorID=1", "\"CT06150-230\"", {"Speed='abc'"}},
-        {kDirectDrive, "MotorPerformance", "MotorID=1", "\"CT06150-230\"", {"PeakCurve=NULL"}, "Yes/No value"},
+        {kDirectDrive, "MotorPerformance", "MotorID=1", "\"CT06150-230\"", {"PeakCurve=2", "PeakCurve='yes'"},
+         "Yes/No value"},
         {kDirectDrive, "MotorData", "ProductKey='CT06150-230'", "\"CT06150-230\"", {"ID=NULL"}},
         {kStepper, "MotorPerformance", "MotorID=1", "\"SX171A__(SER,24VDC)\", \"SMD48-3\"", {"Torque=''"}},
     };
     for (const auto& d : damages) {
         for (const QString& setting : d.settings) {
             SCOPED_TRACE(setting.toStdString());
-            copyCatalogue(d.file, {QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d.table, setting, d.row)});
+            // Written past the sample's checks, as a file of another writer may hold it.
+            copyCatalogue(d.file, {QStringLiteral("PRAGMA ignore_check_constraints = ON"),
+                                   QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d.table, setting, d.row)});
             told.clear();
             EXPECT_EQ(showPairOf(d.file), nullptr);
             EXPECT_EQ(told, QStringList({QStringLiteral("Performance Curve Not Found\nThe database %1 has no %2 in "
@@ -96,4 +106,13 @@ TEST_F(DamagedCurveDatabaseTest, AValueTheCurveNeedsIsCheckedAndItsDamageNamed)
                                  "Database not found or already opened with exclusive rights\nThe file " + kStepper
                                      + " is not a database.",
                                  "Performance Curve Not Found"}));
+
+    // A point whose PeakCurve is Null is one of the continuous curve.
+    copyCatalogue(kDirectDrive, {"UPDATE MotorPerformance SET PeakCurve=NULL WHERE MotorID=1 AND PeakCurve=0"});
+    setAxis("Colbitum", "CT06150-230", "BDD230");
+    ASSERT_NE(showCurve(), nullptr);
+    EXPECT_EQ(row(0), "0/849.6/0/2548.8");
+    EXPECT_EQ(row(13), "480/0/480/0");
+    EXPECT_EQ(filledRows(), 14);
+    EXPECT_EQ(msg->prompts(), QStringList());
 }

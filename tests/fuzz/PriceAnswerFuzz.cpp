@@ -92,6 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     } else if (failure.contains(QLatin1String("not well-formed XML"))) {
         FUZZ_CHECK(!QDomDocument().setContent(body), "an answer refused as malformed is malformed");
+        FUZZ_CHECK(Globals::Response_Count == 0 && Globals::Price_Response.isEmpty(),
+                   "an answer that is not well-formed XML contributes no answer lines");
     }
     Forms::unloadAll();
     settleQtEvents();

@@ -69,6 +69,50 @@ TEST(MsgBox, LongPromptScrollsInABoxOnTheScreen)
     }
 }
 
+// Whatever its text, a box shown fits the screen's available area, frame
+// included, with its buttons in sight and its text whole.
+TEST(MsgBox, EveryBoxFitsTheScreen)
+{
+    QStringList manyLines;
+    for (int i = 1; i <= 29; ++i)
+        manyLines << QString("Axis %1 motor cable: the project holds 12 m, the catalogue now offers 10 m.").arg(i);
+    const QString longLine = QString("The catalogue no longer offers the gearhead the project names for this axis, "
+                                     "so it is left for you to choose again. ")
+                                 .repeated(8);
+    const std::pair<const char*, QString> prompts[] = {
+        {"short", "The project was saved.\r\nIts bill is priced at today's catalogue."},
+        {"many lines", manyLines.join("\r\n")},
+        {"long lines", QStringList(4, longLine).join("\r\n")},
+        {"long word", "Picture file: /" + QString("deep/").repeated(120) + "drive.png"},
+    };
+    // The program's messages come up over its main window.
+    QWidget main;
+    main.show();
+    QApplication::setActiveWindow(&main);
+
+    for (const QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        const MsgBox::ScreenSeam available(QRect(QPoint(0, 0), screen));
+        for (const auto& [name, prompt] : prompts) {
+            SCOPED_TRACE(testing::Message() << name << " on " << screen.width() << "x" << screen.height());
+            showAndPress(prompt, MsgBox::YesNoCancel, Qt::Key_Escape, [&](QWidget& box) {
+                const QSize frame = box.frameGeometry().size();
+                EXPECT_TRUE(frame.width() <= screen.width() && frame.height() <= screen.height())
+                    << "box of " << frame.width() << "x" << frame.height();
+                const QList<QPushButton*> buttons = box.findChildren<QPushButton*>();
+                EXPECT_EQ(buttons.size(), 3);
+                for (const QPushButton* button : buttons) {
+                    const QRect place(button->mapTo(&box, QPoint(0, 0)), button->size());
+                    EXPECT_TRUE(button->isVisible() && box.rect().contains(place)) << button->text().toStdString();
+                }
+                auto* plain = qobject_cast<QMessageBox*>(&box);
+                auto* scrolling = box.findChild<QPlainTextEdit*>();
+                EXPECT_EQ(plain ? plain->text() : scrolling ? scrolling->toPlainText() : QString(),
+                          QString(prompt).replace("\r\n", plain ? "\r\n" : "\n"));
+            });
+        }
+    }
+}
+
 TEST(MsgBox, ShortPromptIsAPlainMessageBox)
 {
     const QString prompt = "The project was saved.\r\nIts bill is priced at today's catalogue.";

@@ -8,7 +8,10 @@
 #include "shell/Form.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
+#include "shell/Report.h"
+#include "shell/SetupForm.h"
 #include "shell/mdiMain.h"
+#include "support/SessionChecks.h"
 #include "support/SqliteFile.h"
 
 #include <QAction>
@@ -19,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -26,11 +30,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <tuple>
 
-// The real drive setup form on the sample catalogue, driven from the main
+// The program's own setup forms on the sample catalogue, driven from the main
 // window the way a user goes: start dialog, choices, save, close, reopen,
-// export and the price request.
+// export, the price request, and a catalogue that cannot be opened.
 class DriveProject : public WindowsFixture {
 protected:
     void SetUp() override
@@ -52,6 +57,8 @@ protected:
         ASSERT_NE(control, nullptr) << name;
         ASSERT_TRUE(control->choose(entry)) << name << " lacks " << entry.toStdString();
     }
+
+    QStringList screen() const;
 };
 
 TEST_F(DriveProject, SaveReopenExportAndPriceADriveSystem)
@@ -121,42 +128,86 @@ TEST_F(DriveProject, SaveReopenExportAndPriceADriveSystem)
     EXPECT_EQ(shell->opened().last(), prices);
 }
 
-// An Open that meets a catalogue that cannot be opened leaves the start screen
-// with nothing to save or export, whatever project was open before.
-TEST_F(DriveProject, AnOpenOnACatalogueThatCannotBeOpenedEndsAtTheStartScreen)
+namespace {
+
+const QString kCatalogue = QStringLiteral("System Databases97.mdb");
+const QString kNotFound = QStringLiteral("Database not found or opened with exclusive rights");
+
+QString seed(const char* name)
 {
-    const QString seed = QStringLiteral(QUENRO_TEST_SOURCE_DIR "/fuzz/seeds/project_file/kx-servo.dat");
-    const QString name = QStringLiteral("System Databases97.mdb");
-    const QString catalogue = path(name);
+    return QStringLiteral(QUENRO_TEST_SOURCE_DIR "/fuzz/seeds/project_file/") + QString::fromLatin1(name);
+}
+
+} // namespace
+
+// What the user has before them: caption, file, toolbar, the windows open, every control of each setup
+// form (entries, choice, text, hidden, enabled), the bill.
+QStringList DriveProject::screen() const
+{
+    QStringList lines {main->windowTitle(), Globals::Project_Path, buttonStates()};
+    for (const Form* form : Forms::loaded()) {
+        lines << form->Name() + (form->Visible() ? " shown" : " hidden");
+        if (!dynamic_cast<const SetupForm*>(form))
+            continue;
+        for (const QWidget* w : form->findChildren<QWidget*>()) {
+            QString line = w->objectName() + (w->isHidden() ? " hidden" : "") + (w->isEnabled() ? "" : " off");
+            if (const auto* l = qobject_cast<const ListControl*>(w))
+                line += ": " + l->items().join('|') + " @" + QString::number(l->listIndex());
+            else if (const auto* box = qobject_cast<const QPlainTextEdit*>(w))
+                line += ": " + box->toPlainText();
+            // Qt's own parts of a control (scroll bars) come and go with its layout.
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+                lines << line;
+        }
+    }
+    if (SessionChecks::shownKind() != 0)
+        for (const Globals::BillLine& bill : Globals::Current_Bill())
+            lines << bill.quantity + " " + bill.partNumber + " " + bill.description;
+    return lines;
+}
+
+// A catalogue that cannot be opened once the program runs (damaged, removed, held by another program) is
+// named, and File > Open changes nothing: the project that was open stays as it was and saves as before.
+TEST_F(DriveProject, AnOpenOnACatalogueThatCannotBeOpenedKeepsTheOpenProject)
+{
+    const QString catalogue = path(kCatalogue);
     const struct {
         const char* what;
         std::function<void()> make;
         QString cause;
         bool locked = false;
     } cases[] = {
-        {"random bytes", [&] { writeFileBytes(catalogue, QByteArray("not a catalogue at all ").repeated(200)); },
-         "The file " + name + " is not a database."},
+        {"random bytes over it", [&] { writeFileBytes(catalogue, QByteArray("not a catalogue at all ").repeated(200)); },
+         "The file " + kCatalogue + " is not a database."},
+        {"random bytes", [&] {
+             QFile::remove(catalogue);
+             writeFileBytes(catalogue, QByteArray("not a catalogue at all ").repeated(200));
+         }, "The file " + kCatalogue + " is not a database."},
         {"0 bytes", [&] { writeFileBytes(catalogue, {}); }, "The file holds no table of the product catalogue."},
         {"cut", [&] {
-             ASSERT_TRUE(SqliteFile::copySample(name, tmp.path()));
+             ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path()));
              ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() / 2));
-         }, "The database " + name + " is damaged."},
+         }, "The database " + kCatalogue + " is damaged."},
         {"missing", [] {}, "The database file " + catalogue + " was not found."},
-        {"a folder", [&] { ASSERT_TRUE(QDir(tmp.path()).mkdir(name)); },
+        {"a folder", [&] { ASSERT_TRUE(QDir(tmp.path()).mkdir(kCatalogue)); },
          "The database file " + catalogue + " is a folder."},
-        {"locked", [&] { ASSERT_TRUE(SqliteFile::copySample(name, tmp.path())); },
-         "The database " + name + " is in use by another program.", true},
+        {"locked", [&] { ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path())); },
+         "The database " + kCatalogue + " is in use by another program.", true},
     };
+    ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path()));
+    Globals::Set_App_Folder_For_Tests(tmp.path());
+    files->queuePath(seed("kx-servo.dat"));
+    main->mnuOpen()->trigger();
+    const QString saved = path(QStringLiteral("kx.dat"));
+    files->queuePath(saved);
+    main->mnuSave_As()->trigger();
+    const QByteArray bytes = fileBytes(saved);
+    const QStringList before = screen();
+    const auto records = Globals::Axis;
+    ASSERT_EQ(before.first(), "Brevan Quenro - kx.dat");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Globals::Set_App_Folder_For_Tests(QString());
-        files->queuePath(seed);
-        main->mnuOpen()->trigger();
-        ASSERT_EQ(buttonStates(), "011101");
-        QFile::remove(catalogue);
-        QDir(catalogue).removeRecursively();
         c.make();
-        Globals::Set_App_Folder_For_Tests(tmp.path());
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
         QSqlQuery lock;
         if (c.locked) {
@@ -167,19 +218,123 @@ TEST_F(DriveProject, AnOpenOnACatalogueThatCannotBeOpenedEndsAtTheStartScreen)
             ASSERT_TRUE(lock.exec(QStringLiteral("SELECT count(*) FROM Drives")));
         }
         msg->clear();
-        files->queuePath(seed);
+        files->queuePath(seed("lm-servo.dat"));
         main->mnuOpen()->trigger();
         processEvents();
-        EXPECT_EQ(msg->prompts(), QStringList({"Database not found or opened with exclusive rights", c.cause}));
-        EXPECT_FALSE(Forms::isLoaded("frmDrive_Setup"));
-        EXPECT_TRUE(shown("frmSelection"));
-        EXPECT_EQ(buttonStates(), "110000");
-        EXPECT_EQ(main->windowTitle(), "Brevan Quenro");
+        EXPECT_EQ(msg->prompts(), QStringList({kNotFound, c.cause}));
+        EXPECT_EQ(screen(), before);
+        EXPECT_TRUE(Globals::Axis == records);
         EXPECT_FALSE(Globals::Loading_Project || Globals::Loading_Lists);
+        files->queuePath(saved);
+        main->mnuSave_As()->trigger();
+        EXPECT_EQ(fileBytes(saved), bytes);
         lock = QSqlQuery();
         other.close();
         other = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+        QFile::remove(catalogue);
+        QDir(catalogue).removeRecursively();
+    }
+}
+
+// Reset All, Reset Axis, New and what resets the form or axis (another technology, Yes to the reset
+// question) on a catalogue that cannot be opened once the program runs name the cause and change
+// nothing: the project (or the start screen) stays as it was, its lists showing its record.
+TEST_F(DriveProject, ResetsAndNewOnACatalogueThatCannotBeOpenedChangeNothing)
+{
+    const QString catalogue = path(kCatalogue);
+    const QString question = "Motor and Drive Incompatibility.  Would you like to reset the axis?";
+    const struct {
+        const char* what;
+        const char* project; // none: the start screen
+        std::function<void()> command;
+        QStringList asked;
+    } cases[] = {
+        {"Reset All of a drive", "kx-servo.dat", [this] { main->mnuReset_All()->trigger(); }, {}},
+        {"Reset All Axes of a controller", "controller-three-axes.dat", [this] { main->Toolbar_Button(7)->trigger(); },
+         {}},
+        {"Reset Axis", "controller-three-axes.dat", [this] { main->Toolbar_Button(6)->trigger(); }, {}},
+        {"New", nullptr, [this] { main->mnuDrive()->trigger(); }, {}},
+        // Another technology resets the form, keeping it.
+        {"another technology", "kx-servo.dat", [] { pick("cmbMotor_Tech", "Stepper"); }, {}},
+        // A drive that takes no KX motor: Yes resets the axis.
+        {"Yes to the reset question", "kx-servo.dat", [this] {
+             msg->queue(MsgBox::Yes);
+             pick("cmbDrive", "ZU");
+         }, {question}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path()));
+        Globals::Set_App_Folder_For_Tests(tmp.path());
+        const QString saved = path(QStringLiteral("saved.dat"));
+        QByteArray bytes;
+        if (c.project) {
+            files->queuePath(seed(c.project));
+            main->mnuOpen()->trigger();
+            files->queuePath(saved);
+            main->mnuSave_As()->trigger();
+            bytes = fileBytes(saved);
+        }
+        processEvents();
+        const QStringList before = screen();
+        const auto records = Globals::Axis;
+        ASSERT_TRUE(QFile::remove(catalogue));
+        writeFileBytes(catalogue, QByteArray("not a catalogue at all ").repeated(200));
+        msg->clear();
+        c.command();
+        processEvents();
+        EXPECT_EQ(msg->prompts(), c.asked + QStringList({kNotFound, "The file " + kCatalogue + " is not a database."}));
+        EXPECT_EQ(screen(), before);
+        EXPECT_TRUE(Globals::Axis == records);
+        EXPECT_EQ(SessionChecks::screenFaults(), QStringList());
+        if (c.project) {
+            files->queuePath(saved);
+            main->mnuSave_As()->trigger();
+            EXPECT_EQ(fileBytes(saved), bytes);
+        }
+        main->mnuClose()->trigger();
+        processEvents();
+        ASSERT_TRUE(QFile::remove(catalogue));
+    }
+}
+
+// The program ends only when its catalogue cannot be opened at start, nothing being open then: after the
+// message and the cause no main window is made, and main() returns the failure.
+TEST(ProgramStart, EndsOnlyWhenTheCatalogueCannotBeOpened)
+{
+    FormCatalog::registerAll();
+    QTemporaryDir folder;
+    const QString catalogue = folder.filePath(kCatalogue);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString cause; // empty: the program runs
+    } cases[] = {
+        {"sample", [&] { ASSERT_TRUE(SqliteFile::copySample(kCatalogue, folder.path())); }, {}},
+        {"random bytes", [&] { writeFileBytes(catalogue, QByteArray("not a catalogue at all ").repeated(200)); },
+         "The file " + kCatalogue + " is not a database."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MsgBox::Seam msg;
+        QFile::remove(catalogue);
+        c.make();
+        Globals::Set_App_Folder_For_Tests(folder.path());
+        std::unique_ptr<mdiMain> window = mdiMain::start();
+        EXPECT_EQ(window.get(), mdiMain::instance());
+        if (c.cause.isEmpty()) {
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(msg.messages().isEmpty());
+        } else {
+            EXPECT_EQ(window, nullptr);
+            EXPECT_EQ(msg.prompts(), QStringList({kNotFound, c.cause}));
+        }
+        window.reset();
+        Forms::unloadAll();
+        AppFixture::processEvents();
+        Globals::Reset_All_State();
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include <arpa/inet.h>
@@ -80,6 +81,18 @@ HttpTestServer::Responder answeringModels(const std::function<void(QList<QByteAr
     };
 }
 
+// Answers each request with its own lines, but those asking for one of these parts with body.
+HttpTestServer::Responder answeringWith(const QList<QByteArray>& parts, const QByteArray& body)
+{
+    return [=](const HttpTestServer::Request& request) {
+        const bool asks = std::any_of(parts.begin(), parts.end(), [&](const QByteArray& part) {
+            return request.body.contains("<Model>" + part + "</Model>");
+        });
+        return HttpTestServer::Reply{200, "OK",
+                                     asks ? body : HttpTestServer::answerFor(request.body, "20240307", "EA")};
+    };
+}
+
 } // namespace
 
 class PriceRequest : public WindowsFixture {
@@ -114,10 +127,13 @@ protected:
             axis.Drive_Part_Number = QStringLiteral("BSD-230-10");
             axis.Drive_Name = QStringLiteral("BSD");
         }
-        for (int k = 1; k < lines; ++k) {
-            axis.Drive_Accessory_Entry[static_cast<size_t>(k - 1)] = QStringLiteral("ACC-%1 = Accessory %1").arg(k);
-            axis.Drive_Accessory_Quantity[static_cast<size_t>(k - 1)] = QString::number(k);
-            axis.Drive_Accessory_Description[static_cast<size_t>(k - 1)] = QStringLiteral("Accessory %1").arg(k);
+        for (int k = 1; k <= static_cast<int>(axis.Drive_Accessory_Entry.size()); ++k) {
+            const bool billed = k < lines;
+            axis.Drive_Accessory_Entry[static_cast<size_t>(k - 1)] =
+                billed ? QStringLiteral("ACC-%1 = Accessory %1").arg(k) : QString();
+            axis.Drive_Accessory_Quantity[static_cast<size_t>(k - 1)] = billed ? QString::number(k) : QString();
+            axis.Drive_Accessory_Description[static_cast<size_t>(k - 1)] =
+                billed ? QStringLiteral("Accessory %1").arg(k) : QString();
         }
     }
 
@@ -373,9 +389,9 @@ TEST_F(PriceRequest, AnAnswerThatFillsTheTableShortIsNamed)
     const QString tooDeep = answer + "nests its elements more than 32 levels deep and was not read.";
     const QByteArray unanswered = QByteArray("\t\t//\t\t\t\t\r\n");
     // The table of the bill below as each line's own answer fills it, the lines given left empty.
-    auto answeredBut = [&](const QList<int>& empty) {
+    auto answeredBut = [&](const QList<int>& empty, int lines = 10) {
         QByteArray table;
-        for (int line = 1; line <= 10; ++line)
+        for (int line = 1; line <= lines; ++line)
             table += empty.contains(line) ? unanswered
                                           : (line == 1 ? QByteArray("BSD-230-10") : "ACC-" + QByteArray::number(line - 1))
                                                 + "\t\t03/07/2024\t\tEA\t\t\r\n";
@@ -403,17 +419,51 @@ TEST_F(PriceRequest, AnAnswerThatFillsTheTableShortIsNamed)
         qsizetype requests; // the first batch failing, the second is never sent
         QByteArray table; // none written when empty
         HttpTestServer::Responder responder = {}; // instead of the reply
+        int lines = 10; // of the bill of material
     };
+    // Not well-formed XML: random bytes and an empty body.
+    const QByteArray garbled = QByteArray::fromHex("8b1f08e1a7fe00c3");
+    const QString garbledIs = " is not well-formed XML (line 1, column 1: Encountered incorrectly encoded content).";
+    const QString emptyIs = " is not well-formed XML (line 1, column 0: Premature end of document).";
+    const QString secondBatch = "the lines of ACC-9, ACC-10, ACC-11, ACC-12, ACC-13, ACC-14, ACC-15, ACC-16 and ACC-17 "
+                                "empty. The answer for the lines from ACC-9 to ACC-17";
+    const QList<int> secondBatchLines = {10, 11, 12, 13, 14, 15, 16, 17, 18};
     const Row rows[] = {
         {"HTTP error", {500, "Internal Server Error", "<oops/>"},
          service + "answered with HTTP error 500 Internal Server Error.", 1, {}},
         {"reason ending in a full stop", {503, "Service Unavailable. ", "<oops/>"},
          service + "answered with HTTP error 503 Service Unavailable.", 1, {}},
         {"no reason", {502, "", "<oops/>"}, service + "answered with HTTP error 502.", 1, {}},
+        // An answer that is not well-formed XML is one of no lines, and the run goes on.
         {"malformed", {200, "OK", "<Answer><Model>X</Answer>"},
-         answer + "is not well-formed XML (line 1, column 25: Opening and ending tag mismatch).", 1, {}},
+         "The price and availability service answered 0 of the 10 lines asked for; no price table was written. The "
+         "answer for the lines from BSD-230-10 to ACC-9 is not well-formed XML (line 1, column 25: Opening and ending "
+         "tag mismatch).", 2, {}},
         {"cut short", {200, "OK", "<Answer><Model>X</Model>"},
-         answer + "is not well-formed XML (line 1, column 24: Premature end of document).", 1, {}},
+         "The price and availability service answered 0 of the 10 lines asked for; no price table was written. The "
+         "answer for the lines from BSD-230-10 to ACC-9 is not well-formed XML (line 1, column 24: Premature end of "
+         "document).", 2, {}},
+        {"random bytes in a middle batch", {},
+         "The price and availability service answered 10 of the 19 lines asked for; the price table leaves "
+             + secondBatch + garbledIs,
+         3, answeredBut(secondBatchLines, 19), answeringWith({"ACC-9"}, garbled), 19},
+        {"an empty body in a middle batch", {},
+         "The price and availability service answered 10 of the 19 lines asked for; the price table leaves "
+             + secondBatch + emptyIs,
+         3, answeredBut(secondBatchLines, 19), answeringWith({"ACC-9"}, ""), 19},
+        {"random bytes in the last batch", {},
+         "The price and availability service answered 9 of the 18 lines asked for; the price table leaves "
+             + secondBatch + garbledIs,
+         2, answeredBut(secondBatchLines, 18), answeringWith({"ACC-9"}, garbled), 18},
+        {"an empty body in the last batch", {},
+         "The price and availability service answered 18 of the 19 lines asked for; the price table leaves the line "
+         "of ACC-18 empty. The answer for the line of ACC-18" + emptyIs,
+         3, answeredBut({19}, 19), answeringWith({"ACC-18"}, ""), 19},
+        {"the first and the last batch alike", {},
+         "The price and availability service answered 9 of the 19 lines asked for; the price table leaves the lines "
+         "of BSD-230-10, ACC-1, ACC-2, ACC-3, ACC-4, ACC-5, ACC-6, ACC-7, ACC-8 and ACC-18 empty. The answer for the "
+         "lines from BSD-230-10 to ACC-8" + emptyIs + " The answer for the line of ACC-18" + emptyIs,
+         3, answeredBut({1, 2, 3, 4, 5, 6, 7, 8, 9, 19}, 19), answeringWith({"BSD-230-10", "ACC-18"}, ""), 19},
         {"will not unpack", {200, "OK", "not compressed", false, {}, "Content-Encoding: gzip\r\n"},
          answer + "at " + server.baseUrl() + "/xml/priceandavail.asp could not be read: Decompression failed.", 1, {}},
         // 3.5 MB: a whole-document read of it froze the program for minutes.
@@ -476,9 +526,9 @@ TEST_F(PriceRequest, AnAnswerThatFillsTheTableShortIsNamed)
          "The price and availability service answered 0 of the 10 lines asked for; no price table was written.", 2,
          {}},
     };
-    billOfMaterial(10);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
+        billOfMaterial(row.lines);
         msg->clear();
         if (row.responder)
             server.setResponder(row.responder);

@@ -9,7 +9,8 @@
 #include "shell/mdiMain.h"
 
 #include <QAction>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +85,25 @@ TEST_F(StartDialog, StartWithTheFirstOptionOpensTheControllerSetup)
     EXPECT_FALSE(Forms::isLoaded("frmDrive_Setup"));
     EXPECT_EQ(Globals::System_Type, 1);
     EXPECT_EQ(buttonStates(), "011111");
+}
+
+// Enter on the focused "Start" starts, the main keyboard's and the keypad's.
+TEST_F(StartDialog, EnterOnStartStarts)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        auto* selection = Forms::find<frmSelection>(QStringLiteral("frmSelection"));
+        selection->Selection(2)->setValue(true);
+        auto* startButton = selection->findChild<QPushButton*>(QStringLiteral("cmdDone"));
+        startButton->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QApplication::sendEvent(startButton, &press);
+        EXPECT_TRUE(shown("frmDrive_Setup"));
+        EXPECT_FALSE(shown("frmSelection"));
+
+        main->mnuClose()->trigger();
+        ASSERT_TRUE(shown("frmSelection"));
+    }
 }
 
 TEST_F(AboutBox, ShowsTitleMakerAndVersionAtTheTopLeft)
