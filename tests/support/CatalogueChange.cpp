@@ -358,7 +358,11 @@ void axisCounts(const Base& base, const QList<std::pair<QString, int>>& controll
                     if (to < 0 || to == count || made.contains(sql))
                         continue;
                     made << sql;
-                    out << make(CatalogueChange::AxisCount, table, sql);
+                    // Above the sixteen axes a controller may have, the count is damage.
+                    CatalogueChange change = make(CatalogueChange::AxisCount, table, sql);
+                    if (to > static_cast<int>(Globals::Axis.size()))
+                        change.damaged = {table + QLatin1Char('.') + column};
+                    out << change;
                 }
             }
 }
@@ -406,7 +410,8 @@ void spacedNumbers(const Base& base, QList<CatalogueChange>& out)
 
 // A line break, or a character the project file cannot hold, before the
 // last character of every text a project shows or holds (notes, part
-// numbers, accessories, descriptions, codes), the texts that stand for none aside.
+// numbers, accessories, descriptions, codes), the texts that stand for none
+// and breakouts (whose seventh character is their count) aside.
 void oddTexts(const Globals::Catalogue_Column& c, QList<CatalogueChange>& out)
 {
     static const QRegularExpression shown(QStringLiteral("(Notes|Description)$"));
@@ -417,7 +422,7 @@ void oddTexts(const Globals::Catalogue_Column& c, QList<CatalogueChange>& out)
         out << make(CatalogueChange::OddText, c.table,
                     QStringLiteral("UPDATE %1 SET %2 = substr(%2, 1, length(%2) - 1) || %3 || substr(%2, length(%2)) "
                                    "WHERE typeof(%2) = 'text' AND length(%2) > 1 AND NOT upper(%2) IN ('N/A', 'NONE') "
-                                   "AND NOT %2 LIKE 'No%'")
+                                   "AND NOT %2 LIKE 'No%' AND NOT %2 LIKE 'TNL%'")
                         .arg(bracketed(c.table), column, QLatin1String(inserted)));
 }
 

@@ -474,7 +474,8 @@ QList<int> billAxes(const QString& billText)
     return out;
 }
 
-// The axis count the catalogue at `path` gives the controller's configuration, if it gives a whole number.
+// The axis count the catalogue at `path` gives the controller's configuration,
+// if it gives one a controller may have (a whole number up to its sixteen axes).
 std::optional<int> catalogueAxes(const QString& path, const QString& partNumber)
 {
     if (partNumber.isEmpty())
@@ -483,7 +484,8 @@ std::optional<int> catalogueAxes(const QString& path, const QString& partNumber)
         QStringLiteral("SELECT TotalAxes FROM [All Controllers] WHERE [Part Number] = ?"), {partNumber});
     bool whole = false;
     const int count = rs.eof() ? 0 : rs.text(QStringLiteral("TotalAxes")).trimmed().toInt(&whole);
-    return whole ? std::optional<int>(count) : std::nullopt;
+    return whole && count >= 0 && count <= static_cast<int>(Globals::Axis.size()) ? std::optional<int>(count)
+                                                                                  : std::nullopt;
 }
 
 } // namespace
@@ -574,9 +576,18 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
     if (change.changesNothing()) {
         if (heard.told)
             v.faults << QStringLiteral("told, though the change only adds rows or changes case");
-        // A line the file holds none of is one a reopening may complete (a list the dialog shows).
+        // A line the file holds none of is one a reopening may complete; a
+        // list the dialog shows may move an entry down for one the change added.
+        const auto near = [](const QStringList& file, qsizetype line, const QString& value) {
+            for (qsizetype other = std::max<qsizetype>(0, line - 21); other < std::min(file.size(), line + 21); ++other)
+                if (sameText(file.at(other), value))
+                    return true;
+            return false;
+        };
         for (qsizetype i = 0; i < std::max(intactLines.size(), savedLines.size()); ++i)
-            if (!none(intactLines.value(i)) && !sameText(intactLines.value(i), savedLines.value(i))) {
+            if (const QString& was = intactLines.value(i), now = savedLines.value(i);
+                !none(was) && !sameText(was, now)
+                && !(near(savedLines, i, was) && (near(intactLines, i, now) || change.written.contains(now, Qt::CaseInsensitive)))) {
                 v.faults << QStringLiteral("saves otherwise: line %1 \"%2\" became \"%3\"")
                                 .arg(i + 1)
                                 .arg(intactLines.value(i), savedLines.value(i));

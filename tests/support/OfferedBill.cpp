@@ -443,18 +443,30 @@ bool standIn(const QString& part)
                 .isEmpty();
 }
 
-// The description column of each bill line of Report_Text, in bill order.
+// The description column of each bill line of Report_Text, in bill order. A
+// catalogue text may hold line breaks of its own: a description runs to the
+// line break before the next line's part number, the last to the report's end.
 QStringList billDescriptions()
 {
-    const QStringList lines =
-        Report_Text.section(QStringLiteral("Description\r\n\r\n"), 1).split(QStringLiteral("\r\n"));
+    const QString bill = Report_Text.section(QStringLiteral("Description\r\n\r\n"), 1);
+    const QString gap(23, QLatin1Char(' '));
+    const QString lineBreak = QStringLiteral("\r\n");
     QStringList descriptions;
+    qsizetype from = 0;
     for (int i = 1; i <= BOM_Count; ++i) {
-        const QString& line = lines.value(i - 1);
         const QString& part = BOM_Part_Number[i];
-        const QString lead = QString(23, QLatin1Char(' ')) + part;
-        const qsizetype at = line.indexOf(lead);
-        descriptions << (at < 0 ? QString() : line.mid(at + lead.size() + std::max<qsizetype>(0, 24 - part.size())));
+        const qsizetype at = bill.indexOf(gap + part, from);
+        if (at < 0) {
+            descriptions << QString();
+            continue;
+        }
+        const qsizetype start = at + gap.size() + part.size() + std::max<qsizetype>(0, 24 - part.size());
+        const qsizetype next = i < BOM_Count ? bill.indexOf(gap + BOM_Part_Number[i + 1], start) : -1;
+        qsizetype end = next < 0 ? bill.size() : bill.lastIndexOf(lineBreak, next);
+        while (next < 0 && bill.mid(start, end - start).endsWith(lineBreak))
+            end -= lineBreak.size();
+        descriptions << bill.mid(start, std::max<qsizetype>(0, end - start));
+        from = std::max(start, end);
     }
     return descriptions;
 }

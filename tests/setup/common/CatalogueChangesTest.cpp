@@ -1,14 +1,18 @@
 // The catalogues a maker may ship next, each against every seed project, from
 // each base catalogue (the sample, and the maker's catalogue of what the sample
-// lacks): every table emptied, doubled and in lower case, every
-// column the program reads Null and empty, every options value and every
+// lacks): every table emptied, doubled and in lower case, its placeholders in
+// lower case, a row added to its list, every column the program reads Null
+// and empty in every row and in one row, every options value and every
 // product's options withdrawn, every part number, accessory and code renamed,
-// a second row for a key, and pairs of these. Opened through File > Open with
-// the options dialogs it shows closed by Done, exported, saved with Save As
-// and opened again, each case keeps what ChangedCatalogueOpening says an
-// opening on a changed catalogue must keep. Each failing case is one line:
-// the base, the change, the seed, what went wrong; QUENRO_CATALOGUE_CHANGE
-// set to a part of a change's statements runs only such changes.
+// a second row for a key, a controller's axis counts lowered and raised,
+// blanks around numbers, line breaks and characters outside Windows-1252 in
+// shown texts, and pairs of these. Opened through File > Open with the
+// options dialogs it shows closed by Done, exported, saved with Save As and
+// opened again, each case keeps what ChangedCatalogueOpening says an opening
+// on a changed catalogue must keep. Each failing case is one line: the base,
+// the kind of change, the change, the seed, what went wrong;
+// QUENRO_CATALOGUE_CHANGE set to a part of a change's statements runs only
+// such changes.
 
 #include "support/AppFixture.h"
 #include "support/CatalogueChange.h"
