@@ -112,6 +112,21 @@ CatalogueChange make(CatalogueChange::Kind kind, const QString& table, const QSt
     return change;
 }
 
+// Pairs of a change of `firsts` and one of `seconds`, drawn from a fixed seed.
+void addPairs(QList<CatalogueChange>& out, const QList<CatalogueChange>& firsts, const QList<CatalogueChange>& seconds,
+              unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<qsizetype> first(0, firsts.size() - 1);
+    std::uniform_int_distribution<qsizetype> second(0, seconds.size() - 1);
+    for (int p = 0; p < kPairs; ++p) {
+        const CatalogueChange& a = firsts.at(first(rng));
+        const CatalogueChange& b = seconds.at(second(rng));
+        out << CatalogueChange {CatalogueChange::Pair, a.statements + b.statements, a.tables + b.tables,
+                                a.removedFrom + b.removedFrom, a.damaged + b.damaged, a.written + b.written};
+    }
+}
+
 // Each value of each level of each product withdrawn in turn, and each product's rows all at once.
 void levelChanges(const Base& base, QList<CatalogueChange>& out)
 {
@@ -468,13 +483,8 @@ QList<CatalogueChange> CatalogueChange::all(const QString& path, const QStringLi
                 lowered << QStringLiteral("%1 = CASE WHEN typeof(%1) = 'text' THEN lower(%1) ELSE %1 END")
                                .arg(bracketed(c.column));
         out << make(OtherCase, table, QStringLiteral("UPDATE %1 SET %2").arg(bracketed(table), lowered.join(", ")));
-        placeholdersInLowerCase(base, table, read, out);
         secondRow(base, table, read, heldLines, out);
-        rowValues(base, table, read, heldLines, out);
     }
-    addedRows(base, read, heldLines, out);
-    axisCounts(base, controllers, out);
-    spacedNumbers(base, out);
     for (const Globals::Catalogue_Column& c : read)
         for (const auto& [kind, value] : {std::pair {Null, "NULL"}, std::pair {EmptyText, "''"}}) {
             CatalogueChange change = make(
@@ -484,22 +494,27 @@ QList<CatalogueChange> CatalogueChange::all(const QString& path, const QStringLi
             out << change;
         }
     levelChanges(base, out);
-    for (const Globals::Catalogue_Column& c : read) {
+    for (const Globals::Catalogue_Column& c : read)
         if (billedColumn(c))
             renamedValues(base, c, heldText, out);
-        oddTexts(c, out);
-    }
+    // The pairs of these stay the same as changes come after them: a session's
+    // action list names its change by its statements.
+    const QList<CatalogueChange> singles = out;
+    addPairs(out, singles, singles, kPairSeed);
 
-    const qsizetype singles = out.size();
-    std::mt19937 rng(kPairSeed);
-    std::uniform_int_distribution<qsizetype> any(0, singles - 1);
-    for (int p = 0; p < kPairs; ++p) {
-        const CatalogueChange& a = out.at(any(rng));
-        const CatalogueChange& b = out.at(any(rng));
-        CatalogueChange pair {Pair,          a.statements + b.statements, a.tables + b.tables,
-                              a.removedFrom + b.removedFrom, a.damaged + b.damaged, a.written + b.written};
-        out << pair;
+    QList<CatalogueChange> later;
+    for (const QString& table : tables) {
+        placeholdersInLowerCase(base, table, read, later);
+        rowValues(base, table, read, heldLines, later);
     }
+    addedRows(base, read, heldLines, later);
+    axisCounts(base, controllers, later);
+    spacedNumbers(base, later);
+    for (const Globals::Catalogue_Column& c : read)
+        oddTexts(c, later);
+    out += later;
+    // Pairs of the later changes with any single one.
+    addPairs(out, later, singles + later, kPairSeed + 1);
     return out;
 }
 

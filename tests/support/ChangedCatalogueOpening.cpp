@@ -564,8 +564,8 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
         : Quiet;
     if (heard.boxes > 1)
         v.faults << QStringLiteral("told in %1 message boxes").arg(heard.boxes);
-    // A catalogue fault is told only with the differences it caused.
-    if (!heard.catalogueFaults.isEmpty() && heard.claims.isEmpty())
+    // A catalogue fault is told only with the differences it caused: values, or the bill.
+    if (!heard.catalogueFaults.isEmpty() && heard.claims.isEmpty() && billChanges(intact.first.bill, first.bill).isEmpty())
         v.faults << QStringLiteral("told the catalogue's fault where nothing differs: ")
                 + heard.catalogueFaults.join(QLatin1String(" / "));
     const QString told = asFileHolds(first.messages.join(QLatin1Char('\n')));
@@ -646,7 +646,11 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
         ? QStringList(held.driveController.configuration.Drive_Controller_Accessories.Entry.begin(),
                       held.driveController.configuration.Drive_Controller_Accessories.Entry.end())
         : QStringList();
-    const bool incomplete = cleared || !heard.lost.isEmpty();
+    // A drive/controller whose part number the catalogue cannot build is such a configuration too.
+    const bool incomplete = cleared || !heard.lost.isEmpty()
+        || std::ranges::any_of(heard.catalogueFaults, [](const QString& f) {
+               return f.contains(QLatin1String("\"DriveController Construction."));
+           });
     const int axesNow = first.values.controller.Total_Axes;
     QStringList before = intact.first.bill;
     if (const QList<int> axes = billAxes(intact.first.billText); kind == SetupKinds::Controller && axes.size() == before.size())
