@@ -572,8 +572,10 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
     const QStringList intactLines = lines(intact.first.saved);
     const QStringList savedLines = lines(first.saved);
 
-    // A row added, a name in another case: nothing a project holds changes, nothing is told.
-    if (change.changesNothing()) {
+    // A row added, a name in another case: nothing a project holds changes,
+    // nothing is told (against an opening of the same file: a session's
+    // project may leave a configuration for the reopening's Done to finish).
+    if (change.changesNothing() && reference == Opened) {
         if (heard.told)
             v.faults << QStringLiteral("told, though the change only adds rows or changes case");
         // A line the file holds none of is one a reopening may complete; a
@@ -659,7 +661,11 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
                 before.removeAt(i);
     for (const QString& line : billChanges(before, first.bill)) {
         const QString p = part(line);
-        const bool waits = incomplete && (heldPart(kept, p) || (cleared && ofConfiguration(p)));
+        // Done, finishing a configuration, bills what its lines now hold.
+        bool finished = false;
+        for (int line = 1; done && !finished && line <= savedLines.size(); ++line)
+            finished = SessionChecks::configurationLine(kind, line) && heldPart({savedLines.at(line - 1)}, p);
+        const bool waits = finished || (incomplete && (heldPart(kept, p) || (cleared && ofConfiguration(p))));
         if ((heldPart(file, p) || heldPart(savedLines, p)) && !waits
             && std::ranges::none_of(named, [&](const QString& n) { return n.contains(p, Qt::CaseInsensitive); }))
             v.faults << QStringLiteral("the bill line \"%1\" came or went, untold").arg(line);
