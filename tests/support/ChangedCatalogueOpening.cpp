@@ -512,13 +512,6 @@ QStringList ChangedCatalogueOpening::gone(const QString& path, int kind, const P
     return out;
 }
 
-QStringList ChangedCatalogueOpening::withdrawnLevels(const QString& path, int kind, const ProjectValues& held,
-                                                     const QStringList& file)
-{
-    const std::optional<SavedLevel> level = withdrawnLevel(path, kind, held, file);
-    return level ? QStringList {QStringLiteral("level %1 \"%2\"").arg(level->level).arg(level->value)} : QStringList();
-}
-
 ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueChange& change, const QString& changed,
                                                                 const ProjectOpening::Run& intact,
                                                                 const ProjectOpening::Run& run, Reference reference)
@@ -663,8 +656,8 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
         const QString p = part(line);
         // Done, finishing a configuration, bills what its lines now hold.
         bool finished = false;
-        for (int line = 1; done && !finished && line <= savedLines.size(); ++line)
-            finished = SessionChecks::configurationLine(kind, line) && heldPart({savedLines.at(line - 1)}, p);
+        for (int at = 1; done && !finished && at <= savedLines.size(); ++at)
+            finished = SessionChecks::configurationLine(kind, at) && heldPart({savedLines.at(at - 1)}, p);
         const bool waits = finished || (incomplete && (heldPart(kept, p) || (cleared && ofConfiguration(p))));
         if ((heldPart(file, p) || heldPart(savedLines, p)) && !waits
             && std::ranges::none_of(named, [&](const QString& n) { return n.contains(p, Qt::CaseInsensitive); }))
@@ -713,9 +706,11 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
         v.faults << QStringLiteral("what Save As wrote opens with: ") + again.messages.join(QLatin1String(" | "));
     if (!again.unoffered.isEmpty())
         v.faults << QStringLiteral("reopened, bills ") + again.unoffered.first();
-    if (again.bill != first.bill || again.billText != first.billText)
-        v.faults << QStringLiteral("what Save As wrote bills otherwise: %1")
-                        .arg((billChanges(first.bill, again.bill) << QStringLiteral("descriptions")).join(QLatin1String(", ")));
+    if (again.bill != first.bill || again.billText != first.billText) {
+        const QStringList lines = billChanges(first.bill, again.bill);
+        v.faults << QStringLiteral("what Save As wrote bills otherwise: ")
+                + (lines.isEmpty() ? QStringLiteral("in case or descriptions") : lines.join(QLatin1String(", ")));
+    }
     if (again.saved != first.saved) {
         const QString difference = firstDifference(first.saved, again.saved);
         v.faults << QStringLiteral("what Save As wrote saves otherwise: ")
