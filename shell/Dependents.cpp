@@ -28,11 +28,17 @@ using Differences = QList<Dependents::Difference>;
 // The differences of one value between a project's saved state and the
 // program's: a value saved empty (0, false) is none, which a reopening may
 // complete; names compare without regard to case, as the catalogue does.
+// A value the file holds as the project holds it now: compared as the file
+// can hold it, so that what Save As wrote differs in nothing, case aside.
+bool same(const QString& saved, const QString& now)
+{
+    return saved.compare(now, Qt::CaseInsensitive) == 0
+        || saved.compare(ProjectFile::heldAs(now), Qt::CaseInsensitive) == 0;
+}
+
 void describe(const QString& saved, const QString& now, const QString& what, int axis, Differences& out)
 {
-    // Compared as the file can hold it, so that what Save As wrote differs in nothing.
-    if (!saved.isEmpty() && saved.compare(now, Qt::CaseInsensitive) != 0
-        && saved.compare(ProjectFile::heldAs(now), Qt::CaseInsensitive) != 0)
+    if (!saved.isEmpty() && !same(saved, now))
         out.append({axis, what, saved, now});
 }
 
@@ -63,10 +69,11 @@ void describe(const AccessoryChoice::List21& saved, const AccessoryChoice::List2
         describe(saved[i], now[i], QStringLiteral("%1 %2").arg(what).arg(i), axis, out);
 }
 
-qsizetype indexOf(const AccessoryChoice::List21& list, const QString& text, const QList<bool>& taken)
+// Where the list holds the text the file holds, in a position not taken.
+qsizetype indexOf(const AccessoryChoice::List21& list, const QString& saved, const QList<bool>& taken)
 {
     for (qsizetype i = 0; i < qsizetype(list.size()); ++i)
-        if (!taken[i] && !list[std::size_t(i)].isEmpty() && list[std::size_t(i)].compare(text, Qt::CaseInsensitive) == 0)
+        if (!taken[i] && !list[std::size_t(i)].isEmpty() && same(saved, list[std::size_t(i)]))
             return i;
     return -1;
 }

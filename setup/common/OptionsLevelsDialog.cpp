@@ -239,20 +239,21 @@ void OptionsLevelsDialog::restoreOptions()
                 firstLost = number;
         }
     }
-    {
-        // Levels the dialog completes by itself change no choice of the user's:
-        // the accessories chosen stay, held to what the configuration offers.
-        FlagGuard restoring(Restoring_Options, true);
-        offerLevel(1);
-    }
     if (lost) {
         // The record holds what the lists show: the levels from the lost one
-        // on are the user's to choose again (no one-entry rule replaces the
-        // saved value), and a file saved now holds none of them.
+        // on are the user's to choose again, and a file saved now holds none
+        // of them. A level of one value left chooses it, as it will when that
+        // file opens again.
         for (int number = firstLost; number <= m_design.levels; ++number)
             (*m_design.options)[number].clear();
         tellLost();
     }
+    // Levels the dialog completes by itself change no choice of the user's:
+    // the accessories chosen stay, held to what the configuration offers.
+    FlagGuard restoring(Restoring_Options, true);
+    offerLevel(1);
+    if (firstLost > 1)
+        offerLevel(firstLost);
 }
 
 void OptionsLevelsDialog::restoreEmptyLastLevel()

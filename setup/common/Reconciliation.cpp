@@ -227,8 +227,11 @@ void Reconciliation::tell(const std::function<void()>& readHeld, bool axesNamed)
     if (!lines.isEmpty())
         lines += m_notes;
     QStringList faults;
+    // A fault told is one that cost a value the file holds; where the project
+    // keeps what the file holds, it cost nothing.
     for (const Fault& f : m_faults)
-        if (Dependents::holds(saved, rule(f.stage).leaves, f.axis) && !faults.contains(f.text))
+        if (rule(f.stage).outcome == LeftForUser && Dependents::holds(saved, rule(f.stage).leaves, f.axis)
+            && !faults.contains(f.text))
             faults << f.text;
     lines = faults + lines;
     if (lines.isEmpty() && m_heading.isEmpty())

@@ -216,10 +216,11 @@ public:
 };
 
 // The file opens telling it in one message, the dialog's sentence first,
-// then the level by its saved value and the part number that went with it; the
-// level is left to the user, and what Save As writes from it, before or after
-// Done, holds no value for it and opens telling nothing.
-TEST_P(WithdrawnOptionTest, IsToldOnceAndNeverReplacedByTheEntryLeft)
+// then the level by its saved value and the part number that went with it;
+// the level is the user's to choose again (a level of one value left chooses
+// it), and what Save As writes from it, before or after Done, holds what the
+// level shows and opens telling nothing.
+TEST_P(WithdrawnOptionTest, IsToldOnceAndTheFileHoldsWhatTheLevelShows)
 {
     const Withdrawn& row = GetParam();
     useCatalogueWith({row.statement});
@@ -238,15 +239,15 @@ TEST_P(WithdrawnOptionTest, IsToldOnceAndNeverReplacedByTheEntryLeft)
                 .arg(row.kind == SetupKinds::Controller ? "controller" : "DriveController")
             + kDiffer))
             << prompts.at(0).toStdString();
-        for (const QString& line : {QStringLiteral(": \"%1\" in the project file, none now.").arg(savedValue),
-                                    row.partNumber + " in the project file, none now."})
+        for (const QString& line : {QStringLiteral(": \"%1\" in the project file, ").arg(savedValue),
+                                    row.partNumber + " in the project file, "})
             EXPECT_TRUE(prompts.at(0).contains(line)) << line.toStdString();
         auto* options = Forms::find<OptionsLevelsDialog>(SetupKinds::find(row.kind)->optionsDialog);
         ASSERT_NE(options, nullptr);
         const ListControl* level = options->cmb1(row.level);
-        EXPECT_EQ(level->listCount(), 1);
-        EXPECT_EQ(level->listIndex(), -1);
         EXPECT_FALSE(level->isHidden());
+        EXPECT_EQ(level->listIndex() >= 0, level->listCount() == 1);
+        const QString shown = level->text();
         if (done) {
             options->findChild<QPushButton*>(QStringLiteral("cmdDone"))->click();
             processEvents();
@@ -254,7 +255,7 @@ TEST_P(WithdrawnOptionTest, IsToldOnceAndNeverReplacedByTheEntryLeft)
         const QString project = folder.filePath(QStringLiteral("saved%1.dat").arg(done));
         files->queuePath(project);
         main.mnuSave_As()->trigger();
-        EXPECT_EQ(fileBytes(project).split('\r').value(row.line - 1), QByteArray());
+        EXPECT_EQ(fileBytes(project).split('\r').value(row.line - 1), shown.toLatin1());
         msg->clear();
         files->queuePath(project);
         main.mnuOpen()->trigger();
