@@ -151,7 +151,15 @@ struct Heard {
     QStringList faults;
     // The catalogue's faults the options dialog's Done names at its step.
     QStringList faultsAtDone;
+    // The axes told kept above a lowered count.
+    QList<int> kept;
 };
+
+const QRegularExpression& keptAxes()
+{
+    static const QRegularExpression kept(QStringLiteral("^Ax(?:is|es) ([0-9, and]+) (?:is|are) kept but not billed\\.$"));
+    return kept;
+}
 
 // `atOpen`: how many of the messages the opening showed, Done's follow.
 // `asked`: Done asks of the project on the intact catalogue too, its configuration being incomplete.
@@ -199,6 +207,12 @@ Heard hear(const CatalogueChange& change, const QStringList& messages, qsizetype
                 fault(line);
                 continue;
             }
+            // Axes above a lowered count, kept unbilled.
+            if (const QRegularExpressionMatch m = keptAxes().match(line); pending.isEmpty() && m.hasMatch()) {
+                for (const QString& number : m.captured(1).split(QRegularExpression(QStringLiteral(",? and |, "))))
+                    h.kept << number.toInt();
+                continue;
+            }
             pending = pending.isEmpty() ? line : pending + QStringLiteral("\r\n") + line;
             if (const std::optional<Claim> c = claim(pending)) {
                 h.claims << *c;
@@ -211,12 +225,26 @@ Heard hear(const CatalogueChange& change, const QStringList& messages, qsizetype
     return h;
 }
 
+// Whether the line holds a position of a dialog's list: n, after the lines 0 to n - 1.
+bool indexLine(const QStringList& file, qsizetype line)
+{
+    bool number = false;
+    const int n = file.value(line).toInt(&number);
+    if (!number || n < 0 || n > 20 || line < n)
+        return false;
+    for (int k = 0; k < n; ++k)
+        if (file.at(line - n + k) != QString::number(k))
+            return false;
+    return n > 0 || file.value(line + 1) == QLatin1String("1");
+}
+
 // Whether the line of the intact file, whose value the changed file holds
 // otherwise, is told: its value is named (or named within an entry, as a
 // description is), it stands 21 or 42 lines from an entry named (the file
 // keeps an accessory's or card's code, quantity and description in parallel
 // lists of 21), or it moved up or down its list with an entry that went or came.
-bool toldLine(const QStringList& intact, const QStringList& changed, qsizetype line, const QString& told)
+bool toldLine(const QStringList& intact, const QStringList& changed, qsizetype line, const QString& told,
+              const CatalogueChange& change)
 {
     const QString& was = intact.at(line);
     const QString now = changed.value(line);
@@ -238,7 +266,11 @@ bool toldLine(const QStringList& intact, const QStringList& changed, qsizetype l
                 return true;
         return false;
     };
-    return near(changed, was) && (now.isEmpty() || near(intact, now) || named(now));
+    // A dialog's list positions ("0", "1", ...) follow its entries, which are told themselves.
+    if (indexLine(intact, line) && (now.isEmpty() || indexLine(changed, line)))
+        return true;
+    return near(changed, was)
+        && (now.isEmpty() || near(intact, now) || named(now) || change.written.contains(now, Qt::CaseInsensitive));
 }
 
 // Every line of the intact run's saved file whose value the changed run's
@@ -249,7 +281,7 @@ bool toldLine(const QStringList& intact, const QStringList& changed, qsizetype l
 // its lines; `done`, the kind whose configuration Done finished since the
 // intact file was saved, which gives its lines their values.
 QStringList untoldLines(const QByteArray& intact, const QByteArray& changed, const QStringList& file,
-                        const QString& told, int cleared, int done)
+                        const QString& told, int cleared, int done, const CatalogueChange& change)
 {
     const QStringList x = lines(intact);
     const QStringList y = lines(changed);
@@ -259,7 +291,7 @@ QStringList untoldLines(const QByteArray& intact, const QByteArray& changed, con
         const QString now = y.value(i);
         const int line = static_cast<int>(i + 1);
         if (none(was) || none(file.value(i)) || sameText(was, now) || sameText(file.at(i), now)
-            || toldLine(x, y, i, told)
+            || toldLine(x, y, i, told, change)
             || (none(now) && SessionChecks::configurationLine(cleared, line))
             || (!now.isEmpty() && SessionChecks::configurationLine(done, line)))
             continue;
@@ -606,8 +638,11 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
     const auto asks = [](const QStringList& messages) {
         return std::ranges::any_of(messages, [](const QString& m) { return m.endsWith(kDiscard); });
     };
-    const int done = reference == Shown || (asks(intact.first.messages) && !asks(first.messages)) ? kind : 0;
-    for (const QString& line : untoldLines(intact.first.saved, first.saved, file, told, cleared ? kind : 0, done))
+    // A configuration the user discarded at Done keeps what Done stores of it.
+    const int done =
+        reference == Shown || heard.discarded || (asks(intact.first.messages) && !asks(first.messages)) ? kind : 0;
+    for (const QString& line :
+         untoldLines(intact.first.saved, first.saved, file, told, cleared ? kind : 0, done, change))
         v.faults << (heard.told ? line : QStringLiteral("the file changed in silence: ") + line);
 
     // Every claim names a value that differs, as the file holds it, and is true of both sides.
@@ -669,6 +704,9 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
                         .arg(first.billAtOpen.join(QLatin1String(", ")), first.bill.join(QLatin1String(", ")));
     if (!first.unoffered.isEmpty())
         v.faults << QStringLiteral("bills ") + first.unoffered.first();
+    for (int axis : heard.kept)
+        if (kind != SetupKinds::Controller || axis <= axesNow)
+            v.faults << QStringLiteral("told axis %1 kept above a count of %2").arg(axis).arg(axesNow);
     // The axis count is the catalogue's for the configuration it keeps.
     if (kind == SetupKinds::Controller)
         if (const std::optional<int> axes =

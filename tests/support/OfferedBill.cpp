@@ -401,8 +401,9 @@ Owner controller()
             breakout.parts << base;
             continue;
         }
+        // A port count is its number, blanks around it aside.
         for (const QString& count : ports)
-            breakout.parts += cableParts(ControllerConnection::completeBreakout(base, count));
+            breakout.parts += cableParts(ControllerConnection::completeBreakout(base, count.trimmed()));
     }
     owner.offers << breakout;
     return owner;
