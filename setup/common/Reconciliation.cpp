@@ -129,9 +129,11 @@ Reconciliation::~Reconciliation()
 
 void Reconciliation::left(Stage stage, int axis, const QString& fault)
 {
-    if (!fault.isEmpty()
-        && std::ranges::none_of(m_faults, [&](const Fault& f) { return f.text == fault && f.stage == stage; }))
-        m_faults.append({fault, stage, axis > 0 ? axis : Current_Axis});
+    const int at = axis > 0 ? axis : Current_Axis;
+    if (!fault.isEmpty() && std::ranges::none_of(m_faults, [&](const Fault& f) {
+            return f.text == fault && f.stage == stage && f.axis == at;
+        }))
+        m_faults.append({fault, stage, at});
     if (rule(stage).outcome != LeftForUser)
         return;
     // A replay keeps what it restores: this value goes all the same.
@@ -227,12 +229,20 @@ void Reconciliation::tell(const std::function<void()>& readHeld, bool axesNamed)
     if (!lines.isEmpty())
         lines += m_notes;
     QStringList faults;
-    // A fault told is one that cost a value the file holds; where the project
-    // keeps what the file holds, it cost nothing.
-    for (const Fault& f : m_faults)
-        if (rule(f.stage).outcome == LeftForUser && Dependents::holds(saved, rule(f.stage).leaves, f.axis)
-            && !faults.contains(f.text))
+    // A fault told is one that cost a value the file holds. Where the project
+    // keeps what the file holds (the axis counts only Done derives), it cost
+    // nothing, unless the file holds them for another configuration than the
+    // one the project now has.
+    const bool sameConfiguration = saved.controller.configuration.Controller_Part_Number.compare(
+                                       now.controller.configuration.Controller_Part_Number, Qt::CaseInsensitive)
+        == 0;
+    for (const Fault& f : m_faults) {
+        const bool cost = rule(f.stage).outcome == LeftForUser
+            ? Dependents::holds(saved, rule(f.stage).leaves, f.axis)
+            : rule(f.stage).outcome == Kept && !sameConfiguration;
+        if (cost && !faults.contains(f.text))
             faults << f.text;
+    }
     lines = faults + lines;
     if (lines.isEmpty() && m_heading.isEmpty())
         return;

@@ -284,12 +284,11 @@ void ControllerProjectFile::replay(frmController_Setup& form, const ControllerCo
     const bool done = !AxisProjectBlock::line(Project_Lines, partNumberLine()).isEmpty();
     if (options && done)
         options->restoreEmptyLastLevel();
-    // A configuration the file holds finished, restored whole, takes the
-    // counts the catalogue gives it, as its Done would, so that Done with
-    // nothing changed bills what Open billed; axes above a lowered count
-    // stay, unbilled, and come back when it grows. One finished by the
-    // reopening takes them only where the file holds none.
-    if (!Controller_Part_Number.isEmpty() && (done || Total_Axes == 0)
+    // A configuration complete once restored takes the counts the catalogue
+    // gives it, as its Done would, so that Done with nothing changed bills
+    // what Open billed; axes above a lowered count stay, unbilled, and come
+    // back when it grows.
+    if (!Controller_Part_Number.isEmpty()
         && reconciliation.attempt(Stage::System, 0, [&] {
                ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
                listAxes(form);

@@ -601,7 +601,7 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
     // nothing is told (against an opening of the same file: a session's
     // project may leave a configuration for the reopening's Done to finish).
     if (change.changesNothing() && reference == Opened) {
-        if (heard.told)
+        if (heard.told && first.messages != intact.first.messages)
             v.faults << QStringLiteral("told, though the change only adds rows or changes case");
         // A line the file holds none of is one a reopening may complete; a
         // list the dialog shows may move an entry down for one the change added.
@@ -687,7 +687,20 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
         for (qsizetype i = before.size() - 1; i >= 0; --i)
             if (axes.at(i) > axesNow)
                 before.removeAt(i);
-    for (const QString& line : billChanges(before, first.bill)) {
+    // A count raised, told or taken where the file held none, bills the axes up to it.
+    const int axesBefore = intact.first.values.controller.Total_Axes;
+    const bool raised = axesNow > axesBefore
+        && (axesBefore == 0
+            || std::ranges::any_of(heard.claims,
+                                   [](const Claim& c) { return sameText(c.what, QStringLiteral("Axis count")); })
+            || std::ranges::any_of(heard.catalogueFaults,
+                                   [](const QString& f) { return f.contains(QLatin1String("\"All Controllers.TotalAxes\"")); }));
+    QStringList after = first.bill;
+    if (const QList<int> axes = billAxes(first.billText); raised && axes.size() == after.size())
+        for (qsizetype i = after.size() - 1; i >= 0; --i)
+            if (axes.at(i) > axesBefore)
+                after.removeAt(i);
+    for (const QString& line : billChanges(before, after)) {
         const QString p = part(line);
         // Done, finishing a configuration, bills what its lines now hold.
         bool finished = false;

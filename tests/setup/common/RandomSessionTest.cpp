@@ -276,7 +276,7 @@ protected:
         opening.shown(QStringLiteral("before.dat"));
         const QString file = QDir(folder).filePath(QStringLiteral("before.dat"));
         const ProjectOpening::Run intact = opening.run(file);
-        if (const QStringList told = doneAsks(intact.first.messages, false);
+        if (const QStringList told = doneAsks(SessionChecks::withoutWhatDoneGives(intact.first.messages), false);
             !intact.thrown.isEmpty() || !intact.first.opened || !told.isEmpty())
             return QStringLiteral("reopened on the sample: ") + intact.thrown + told.join(QLatin1String(" | "));
         const QString sample = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kCatalogue;
@@ -401,7 +401,8 @@ protected:
             m_written[file] = {text, SessionChecks::projectReport().bill};
             m_justSaved = text;
         } else if (command == QLatin1String("main.ExportData") && kind != 0) {
-            const QString report = SessionChecks::projectReport().text;
+            // As the file can hold it: a character Windows-1252 lacks is written as "?".
+            const QString report = Win1252::decode(Win1252::encode(SessionChecks::projectReport().text));
             if (report.isEmpty() || readFile(file) != report)
                 return QStringLiteral("export: the report written is not the open project's (%1 characters written, "
                                       "the project's has %2)")
