@@ -231,15 +231,16 @@ void Reconciliation::tell(const std::function<void()>& readHeld, bool axesNamed)
     QStringList faults;
     // A fault told is one that cost a value the file holds. Where the project
     // keeps what the file holds (the axis counts only Done derives), it cost
-    // nothing, unless the file holds them for another configuration than the
-    // one the project now has.
-    const bool sameConfiguration = saved.controller.configuration.Controller_Part_Number.compare(
-                                       now.controller.configuration.Controller_Part_Number, Qt::CaseInsensitive)
-        == 0;
+    // nothing, unless the file holds counts for another configuration than
+    // the one the project now has.
+    const bool countsOfAnother = saved.controller.Total_Axes != 0
+        && saved.controller.configuration.Controller_Part_Number.compare(
+               now.controller.configuration.Controller_Part_Number, Qt::CaseInsensitive)
+            != 0;
     for (const Fault& f : m_faults) {
         const bool cost = rule(f.stage).outcome == LeftForUser
             ? Dependents::holds(saved, rule(f.stage).leaves, f.axis)
-            : rule(f.stage).outcome == Kept && !sameConfiguration;
+            : rule(f.stage).outcome == Kept && countsOfAnother;
         if (cost && !faults.contains(f.text))
             faults << f.text;
     }

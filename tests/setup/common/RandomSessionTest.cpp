@@ -890,6 +890,10 @@ INSTANTIATE_TEST_SUITE_P(
             "main.New = frmController_Setup", "main.Save = p2.dat", "cmbController = BMC1600", "main.Save",
             "main.Open = p2.dat", "frmControl.cmb1(0) = 16 = 16 Axes", "frmControl.cmb1(1) = R = Resolver",
             "frmControl.cmb1(2) = 0 = No I/O", "main.Save", "main.Open = p2.dat"}},
+        // A count the catalogue cannot give costs nothing where the file held none.
+        Regression {"ACountTheCatalogueCannotGiveOfANewConfiguration", SetupKinds::DriveController, {
+            "main.Open = controller.dat", "main.ResetAll", "frmController_Setup.cmbController = BMC100",
+            "main.Catalogue = UPDATE [All Controllers] SET [TotalServos] = ''"}},
         Regression {"OptionsRowsWithoutAName", SetupKinds::DriveController, {"cmbMotor_Tech = Stepper",
             "main.Catalogue = INSERT INTO [Controller to Drive] SELECT * FROM [Controller to Drive]; UPDATE [All "
             "DriveControllers] SET [DriveController Name] = ''",
