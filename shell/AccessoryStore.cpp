@@ -36,6 +36,14 @@ const QString kExpIOQuery = QStringLiteral(
     "SELECT ExpIO.[Expansion IO Type], ExpIO.[DUW Number], ExpIO.[DUW Description], ExpIO.[Required Quantity] "
     "From ExpIO WHERE (((ExpIO.[Expansion IO Type])=?)) ORDER BY ExpIO.[DUW Number];");
 
+// A quantity that stores no card: none, or a whole number below one.
+bool noCards(const QString& quantity)
+{
+    bool whole = false;
+    const int count = quantity.toInt(&whole);
+    return quantity.isEmpty() || (whole && count < 1);
+}
+
 // A card quantity the row's list offers and the dialog keeps: 1 to 8, or the row's own.
 bool cardQuantity(const QString& quantity, const QString& rowQuantity)
 {
@@ -43,7 +51,7 @@ bool cardQuantity(const QString& quantity, const QString& rowQuantity)
     const int count = quantity.toInt(&whole);
     if (whole && count >= 1 && count <= 8 && quantity == QString::number(count))
         return true;
-    return quantity == rowQuantity && !quantity.isEmpty() && quantity != QLatin1String("0");
+    return quantity == rowQuantity && !noCards(quantity);
 }
 
 // The dialog keeps cards only in a context that offers them, and only while its expansion option is chosen.
@@ -202,8 +210,9 @@ QVector<AccessoryStore::CardRow> AccessoryStore::Cards(const QString& type)
         // A card the catalogue holds twice has one row, and so one quantity.
         if (std::ranges::any_of(rows, [&](const CardRow& row) { return row.card == card; }))
             continue;
-        // The card's description is shown and billed as it stands, empty too.
-        rows.append({card, rs.text(description), rs.isNull(quantity) ? QStringLiteral("0") : rs.text(quantity)});
+        // The card's description is shown and billed as it stands, empty too;
+        // its quantity is a number, blanks around it aside.
+        rows.append({card, rs.text(description), rs.isNull(quantity) ? QStringLiteral("0") : rs.text(quantity).trimmed()});
     }
     return rows;
 }
@@ -239,7 +248,7 @@ int AccessoryStore::Store(int context, const Choice& choice)
     // Only rows that show a card.
     if (storesCards(target, choice.expansion)) {
         for (const CardRow& row : choice.cards) {
-            if (row.card.isEmpty() || row.quantity.isEmpty() || row.quantity == QLatin1String("0"))
+            if (row.card.isEmpty() || noCards(row.quantity))
                 continue;
             append(row.card, row.quantity, row.description);
         }

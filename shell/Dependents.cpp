@@ -5,6 +5,7 @@
 #include "shell/Form.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
+#include "shell/ProjectFile.h"
 #include "shell/ProjectValues.h"
 #include "shell/SetupKinds.h"
 
@@ -27,9 +28,17 @@ using Differences = QList<Dependents::Difference>;
 // The differences of one value between a project's saved state and the
 // program's: a value saved empty (0, false) is none, which a reopening may
 // complete; names compare without regard to case, as the catalogue does.
+// A value the file holds as the project holds it now: compared as the file
+// can hold it, so that what Save As wrote differs in nothing, case aside.
+bool same(const QString& saved, const QString& now)
+{
+    return saved.compare(now, Qt::CaseInsensitive) == 0
+        || saved.compare(ProjectFile::heldAs(now), Qt::CaseInsensitive) == 0;
+}
+
 void describe(const QString& saved, const QString& now, const QString& what, int axis, Differences& out)
 {
-    if (!saved.isEmpty() && saved.compare(now, Qt::CaseInsensitive) != 0)
+    if (!saved.isEmpty() && !same(saved, now))
         out.append({axis, what, saved, now});
 }
 
@@ -60,10 +69,11 @@ void describe(const AccessoryChoice::List21& saved, const AccessoryChoice::List2
         describe(saved[i], now[i], QStringLiteral("%1 %2").arg(what).arg(i), axis, out);
 }
 
-qsizetype indexOf(const AccessoryChoice::List21& list, const QString& text, const QList<bool>& taken)
+// Where the list holds the text the file holds, in a position not taken.
+qsizetype indexOf(const AccessoryChoice::List21& list, const QString& saved, const QList<bool>& taken)
 {
     for (qsizetype i = 0; i < qsizetype(list.size()); ++i)
-        if (!taken[i] && !list[std::size_t(i)].isEmpty() && list[std::size_t(i)].compare(text, Qt::CaseInsensitive) == 0)
+        if (!taken[i] && !list[std::size_t(i)].isEmpty() && same(saved, list[std::size_t(i)]))
             return i;
     return -1;
 }
@@ -75,12 +85,14 @@ void describe(const AccessoryChoice& saved, const AccessoryChoice& now, const QS
 {
     const QList<bool> none(qsizetype(now.Entry.size()), false);
     QList<bool> taken = none;
+    QStringList gone;
     for (std::size_t i = 0; i < saved.Entry.size(); ++i) {
         const QString& entry = saved.Entry[i];
         if (entry.isEmpty())
             continue;
         const qsizetype at = indexOf(now.Entry, entry, taken);
         if (at < 0) {
+            gone << entry;
             // Held in more rows than one, now in one.
             const bool folded = indexOf(saved.Entry, entry, none) < qsizetype(i) && indexOf(now.Entry, entry, none) >= 0;
             out.append({axis, what, entry, QString(), folded});
@@ -95,21 +107,18 @@ void describe(const AccessoryChoice& saved, const AccessoryChoice& now, const QS
     for (qsizetype i = 0; i < taken.size(); ++i)
         if (!taken[i] && !now.Entry[std::size_t(i)].isEmpty())
             out.append({axis, what, QString(), now.Entry[std::size_t(i)]});
-    // A list the file holds empty is none: the dialog lists it on opening.
-    if (std::ranges::all_of(saved.List_Item, &QString::isEmpty))
-        return;
+    // An entry the dialog listed that it lists no longer, unless told as a
+    // chosen one gone; one it lists now besides is a row the catalogue added,
+    // which changes nothing the project holds.
     QList<bool> listed(qsizetype(now.List_Item.size()), false);
     for (const QString& item : saved.List_Item) {
-        if (item.isEmpty())
+        if (item.isEmpty() || gone.contains(item, Qt::CaseInsensitive))
             continue;
         if (const qsizetype at = indexOf(now.List_Item, item, listed); at >= 0)
             listed[at] = true;
         else
             out.append({axis, what + QStringLiteral(" listed"), item, QString()});
     }
-    for (qsizetype i = 0; i < listed.size(); ++i)
-        if (!listed[i] && !now.List_Item[std::size_t(i)].isEmpty())
-            out.append({axis, what + QStringLiteral(" listed"), QString(), now.List_Item[std::size_t(i)]});
 }
 
 template <class Struct>
@@ -217,8 +226,8 @@ constexpr Value<AxisSelections> kAxis[] = {
     axisValue<&A::Shaft_Option>("shaft option", S::FifthList, true, S::FourthList),
     axisValue<&A::Cable_Option>("cable option", S::CableOption, true),
     axisValue<&A::Motor_Option>("motor option", S::MotorOption, true),
-    axisValue<&A::Gearhead_Code>("gearhead", S::MotorOption, true),
-    axisValue<&A::Gearhead_Notes>("gearhead notes", S::MotorOption, true),
+    axisValue<&A::Gearhead_Code>("gearhead", S::Gearhead, true),
+    axisValue<&A::Gearhead_Notes>("gearhead notes", S::Gearhead, true),
     axisValue<&A::Motor_Part_Number>("motor part number", S::MotorResult, false),
     axisValue<&A::Motor_Notes>("motor notes", S::MotorResult, false),
     axisValue<&A::Drive_Notes>("drive notes", S::MotorResult, false),
@@ -467,4 +476,28 @@ QList<Dependents::Difference> Dependents::differences(const ProjectValues& saved
     compare(kController, saved.controller, now.controller, 0);
     compare(kDriveController, saved.driveController, now.driveController, 0);
     return out;
+}
+
+bool Dependents::holds(const ProjectValues& values, Stage stage, int axis)
+{
+    // A value held is one that differs from none.
+    Differences out;
+    const auto compare = [&](const auto& rows, const auto& held, int a) {
+        using Struct = std::remove_cvref_t<decltype(held)>;
+        for (const auto& v : rows)
+            if (within(v.stage, stage))
+                v.compare(held, Struct {}, QString(), a, out);
+    };
+    if (ofAxis(stage)) {
+        const int a = std::clamp(axis, 1, static_cast<int>(values.axes.size()));
+        compare(kAxis, static_cast<const AxisSelections&>(values.axes[static_cast<std::size_t>(a - 1)]), a);
+        if (a == 1)
+            compare(kDriveController, values.driveController, 0);
+    } else {
+        for (std::size_t a = 0; a < values.axes.size(); ++a)
+            compare(kAxis, static_cast<const AxisSelections&>(values.axes[a]), static_cast<int>(a) + 1);
+        compare(kController, values.controller, 0);
+        compare(kDriveController, values.driveController, 0);
+    }
+    return !out.isEmpty();
 }

@@ -61,6 +61,10 @@ public:
     // without regard to case, as the catalogue's names do.
     static QList<Difference> differences(const ProjectValues& saved, const ProjectValues& now);
 
+    // Whether the values hold anything (non-empty, nonzero, true) at the stage
+    // or below it: of the axis for an axis' stage, of the system else.
+    static bool holds(const ProjectValues& values, Stage stage, int axis);
+
     // Whether `stage` is `outer` or lies below it.
     static bool within(Stage stage, Stage outer);
     // The stages right above; none for the project.

@@ -95,13 +95,12 @@ const QList<CatalogueTable> kCatalogue = {
      {},
      {QStringLiteral("Motor Name"), QStringLiteral("Frame_Size"), QStringLiteral("Stack_Length"),
       QStringLiteral("GXX"), QStringLiteral("Notes")}},
-    // A cable's lengths find its part number: a length is needed where its
-    // cable's lengths are listed, a part number where a part's length is
-    // chosen ("N/A" and "No ..." cables are no parts). A row without a cable
-    // is no cable's.
+    // A length is listed as it stands, a Null or empty one as an empty entry,
+    // which a project file cannot hold chosen and so bills nothing; an empty
+    // part number is no bill line. A row without a cable is no cable's.
     {QStringLiteral("Cables"),
-     {QStringLiteral("Length"), QStringLiteral("Cable Part Number")},
-     {QStringLiteral("Cable"), QStringLiteral("Notes")}},
+     {},
+     {QStringLiteral("Cable"), QStringLiteral("Length"), QStringLiteral("Cable Part Number"), QStringLiteral("Notes")}},
     // No cross reference leaves the curve key empty.
     {QStringLiteral("Drive Cross Ref"),
      {},
@@ -141,10 +140,9 @@ const QList<CatalogueTable> kCatalogue = {
     // Done needs the configuration's part number (the controller's bill line)
     // and its counts, and names a row without them. Levels: a Null is never
     // listed, nor an empty value or "N/A" on level 1. A required accessory
-    // empty, "N/A" or "No ..." is none, a Null one is named where the
-    // controller meets a drive. Breakout ports holding 0, Null or nothing are
-    // not offered; a "TNL" breakout left without any for want of a count is
-    // named where its ports are listed, and no other controller reads them.
+    // Null, empty, "N/A" or "No ..." is none. Breakout ports holding 0, Null
+    // or nothing are not offered; a "TNL" breakout left without any for want
+    // of a count is named where its ports are listed, and costs only them.
     {QStringLiteral("All Controllers"),
      {QStringLiteral("Part Number"), QStringLiteral("TotalAxes"), QStringLiteral("TotalServos"),
       QStringLiteral("TotalSteppers")},
@@ -161,8 +159,8 @@ const QList<CatalogueTable> kCatalogue = {
     {QStringLiteral("Controller Accessories"),
      {},
      {QStringLiteral("Controller Name"), QStringLiteral("Controller Accessory")}},
-    // A cable or accessory empty, "N/A" or "No ..." is none (a cable without
-    // rows offers no length); a Null one is named where the pair connects.
+    // A cable or accessory Null, empty, "N/A" or "No ..." is none (a cable
+    // without rows offers no length).
     {QStringLiteral("Controller to Drive"),
      {},
      {QStringLiteral("Controller Name"), QStringLiteral("Drive Name"), QStringLiteral("Tech"),

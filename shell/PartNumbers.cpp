@@ -65,16 +65,6 @@ QString Build_DriveController_Part_Number(const QString& driveControllerName, co
     return powerLevelFirst ? prefix + driveCode + optionCode : prefix + optionCode + driveCode;
 }
 
-void Require_Drive_Construction(const QString& driveName)
-{
-    driveConstruction(driveName);
-}
-
-void Require_DriveController_Construction(const QString& driveControllerName)
-{
-    driveControllerConstruction(driveControllerName);
-}
-
 bool Is_Not_Applicable(const QString& text)
 {
     const QString trimmed = text.trimmed();

@@ -24,9 +24,5 @@ QString Build_Drive_Part_Number(const QString& driveName, const QString& driveCo
 QString Build_DriveController_Part_Number(const QString& driveControllerName, const QString& driveCode,
                                           const QString& optionCode);
 
-// Throw as the builders do when the catalogue cannot build the part number of
-// the name, whatever the codes.
-void Require_Drive_Construction(const QString& driveName);
-void Require_DriveController_Construction(const QString& driveControllerName);
 
 } // namespace Globals

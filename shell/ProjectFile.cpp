@@ -2,6 +2,7 @@
 
 #include "platform/DiskFile.h"
 #include "platform/MsgBox.h"
+#include "platform/Win1252.h"
 #include "shell/Dependents.h"
 #include "shell/Form.h"
 #include "shell/Forms.h"
@@ -72,6 +73,14 @@ FileDialog::Settings dialogSettings()
     settings.filter = QStringLiteral("All Files (*.*)|*.*|Dat Files (*.Dat)|*.dat");
     settings.filterIndex = 2;
     return settings;
+}
+
+QString heldAs(const QString& value)
+{
+    QString held = value;
+    held.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    held.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return Win1252::decode(Win1252::encode(held));
 }
 
 int projectKind(const QString& text, const QString& fileName, QString* why)

@@ -24,6 +24,10 @@ void open(mdiMain& main);
 void save(mdiMain& main);
 void saveAs(mdiMain& main);
 
+// A value as a project file holds it: every line break as LF, a character
+// Windows-1252 lacks as "?". The file's values end in a carriage return.
+QString heldAs(const QString& value);
+
 // The setup kind a project text declares on its first line (1, 2 or 4), or 0
 // with the reason in why.
 int projectKind(const QString& text, const QString& fileName, QString* why);

@@ -52,8 +52,9 @@ enum class Stage {
     FourthList,
     FifthList,
     CableOption,
-    // The motor option with its gearhead, then what the motor's row gives.
+    // The motor option, the gearhead chosen for it, then what the motor's row gives.
     MotorOption,
+    Gearhead,
     MotorResult,
     MotorCableLength,
     FeedbackCableLength,

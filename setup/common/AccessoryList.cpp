@@ -23,10 +23,13 @@ void AccessoryList::offer(MultiList* list, const QString& sql, const QVariantLis
 {
     list->clear();
     const QStringList accessories = offered(sql, params, column);
-    for (int i = 0; i < accessories.size(); ++i) {
-        list->addItem(accessories.at(i));
-        listIndex[i] = QString::number(i);
-        listItem[i] = accessories.at(i);
+    // The dialog's list as it shows it now, and nothing of a longer one before.
+    for (std::size_t i = 0; i < listItem.size(); ++i) {
+        const bool listed = i < std::size_t(accessories.size());
+        if (listed)
+            list->addItem(accessories.at(qsizetype(i)));
+        listIndex[i] = listed ? QString::number(i) : QString();
+        listItem[i] = listed ? accessories.at(qsizetype(i)) : QString();
     }
     for (int p = 0; p < list->listCount(); ++p)
         for (const QString& entry : entries)

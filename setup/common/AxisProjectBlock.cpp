@@ -1,6 +1,7 @@
 #include "setup/common/AxisProjectBlock.h"
 
 #include "shell/AxisRecord.h"
+#include "shell/ProjectFile.h"
 #include "shell/frmGear.h"
 
 #include <QList>
@@ -75,11 +76,7 @@ const std::array<List, 5> kLists = {&AccessoryChoice::Entry, &AccessoryChoice::Q
 
 QString AxisProjectBlock::value(const QString& text)
 {
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    out += QLatin1Char('\r');
-    return out;
+    return ProjectFile::heldAs(text) + QLatin1Char('\r');
 }
 
 QString AxisProjectBlock::line(const QStringList& lines, int number)

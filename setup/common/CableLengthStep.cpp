@@ -1,11 +1,9 @@
 #include "setup/common/CableLengthStep.h"
 
-#include "platform/DatabaseFault.h"
 #include "platform/ListControl.h"
 #include "setup/common/TextBox.h"
 #include "shell/AxisRecord.h"
 #include "shell/Globals.h"
-#include "shell/PartNumbers.h"
 
 using namespace Globals;
 
@@ -14,34 +12,19 @@ CableLengthStep::CableLengthStep(const CascadeControls& controls)
 {
 }
 
-namespace {
-
-const QString kCables = QStringLiteral("Cables");
-
-// "N/A" and "No Cable Required" stand for no cable: nothing to bill.
-bool isPart(const QString& cable)
-{
-    return !Names_No_Part(cable);
-}
-
-} // namespace
-
 QStringList CableLengthStep::lengths(const QString& cable)
 {
     const QString column = QStringLiteral("Length");
     QStringList out;
     if (cable.isEmpty())
         return out;
+    // A Null length reads as an empty one: an entry like any other.
     for (Recordset& rs = Run_Query(QStringLiteral("SELECT Cables.Cable, Cables.Length "
                                                   "From Cables WHERE (((Cables.Cable)=?))"
                                                   "ORDER BY Cables.Length;"),
                                    {cable});
-         !rs.eof(); rs.moveNext()) {
-        // A length is what the cable's part number is found by.
-        if (rs.text(column).isEmpty())
-            throw DatabaseFault::badValue(System_Database.path(), kCables, column, cable, QStringLiteral("value"));
+         !rs.eof(); rs.moveNext())
         out << rs.text(column);
-    }
     return out;
 }
 
@@ -54,28 +37,15 @@ void CableLengthStep::fillLengths(ListControl* list, const QString& cable)
 
 QString CableLengthStep::partNumber(const QString& cable, const QString& length)
 {
-    const QString column = QStringLiteral("Cable Part Number");
+    // A project file cannot tell an empty length chosen from none: it bills
+    // nothing either way, so that a reopened project bills what it billed.
+    if (length.isEmpty())
+        return QString();
     const Recordset& rs = Run_Query(QStringLiteral("SELECT Cables.Cable, Cables.Length, Cables.[Cable Part Number] "
                                                    "From Cables WHERE (((Cables.Cable)=?) AND ((Cables.Length)=?));"),
                                     {cable, length});
-    if (rs.eof())
-        return QString();
-    const QString part = rs.text(column);
-    // A cable billed without its part number would leave the bill in silence.
-    if (part.isEmpty() && isPart(cable))
-        throw DatabaseFault::badValue(System_Database.path(), kCables, column, {cable, length},
-                                      QStringLiteral("value"));
-    return part;
-}
-
-QString CableLengthStep::chosenPartNumber(ListControl* lengths, const QString& cable)
-{
-    try {
-        return partNumber(cable, lengths->text());
-    } catch (const DatabaseFault&) {
-        lengths->restore(lengths->items(), lengths->formerIndex());
-        throw;
-    }
+    // An empty (or Null) part number is valid: no bill line.
+    return rs.eof() ? QString() : rs.text(QStringLiteral("Cable Part Number"));
 }
 
 void CableLengthStep::click(Cable cable)
@@ -85,7 +55,7 @@ void CableLengthStep::click(Cable cable)
     ListControl* other = motor ? m_c.cmbFeedback_Cable_Length : m_c.cmbMotor_Cable_Length;
     AxisRecord& record = Current_Record();
 
-    const QString part = chosenPartNumber(own, motor ? record.Motor_Cable : record.Feedback_Cable);
+    const QString part = partNumber(motor ? record.Motor_Cable : record.Feedback_Cable, own->text());
     (motor ? record.Motor_Cable_Length : record.Feedback_Cable_Length) = own->text();
     (motor ? record.Motor_Cable_Part_Number : record.Feedback_Cable_Part_Number) = part;
 

@@ -4,6 +4,7 @@
 #include "platform/ListControl.h"
 #include "setup/common/DriveToMotorRow.h"
 #include "setup/common/InputVoltage.h"
+#include "setup/common/Reconciliation.h"
 #include "setup/common/TextBox.h"
 #include "shell/AxisRecord.h"
 #include "shell/Dependents.h"
@@ -30,9 +31,15 @@ void DriveVoltageStep::lookUpCurveDriveKey(AxisRecord& record)
 void DriveVoltageStep::takeDriveCode(AxisRecord& record, const QString& code, bool found, double busVoltage)
 {
     record.Drive_Code = code;
-    // Without a row or a code there is no drive part number to build.
-    record.Drive_Part_Number = found ? Build_Drive_Part_Number(record.Drive_Name, code) : QString();
     record.Bus_Voltage = busVoltage;
+    // Without a row or a code there is no drive part number to build. Without
+    // the drive's construction row the catalogue cannot build one: the drive
+    // code goes, the voltage stays chosen.
+    try {
+        record.Drive_Part_Number = found ? Build_Drive_Part_Number(record.Drive_Name, code) : QString();
+    } catch (const DatabaseFault& fault) {
+        Reconciliation::met(fault, Stage::DriveCode);
+    }
 }
 
 void DriveVoltageStep::showDriveResult(AxisRecord& record, bool)
@@ -47,23 +54,10 @@ void DriveVoltageStep::showCurveButton(const AxisRecord&, bool)
     m_c.show(m_c.cmdCurve);
 }
 
-void DriveVoltageStep::refuseWithoutPartNumber(ListControl* list)
-{
-    if (list->listIndex() < 0)
-        return;
-    try {
-        Require_Drive_Construction(Current_Record().Drive_Name);
-    } catch (const DatabaseFault&) {
-        list->restore(list->items(), list->formerIndex());
-        throw;
-    }
-}
-
 void DriveVoltageStep::voltageClick()
 {
     if (m_c.cmbDriveVoltage->listIndex() == -1)
         return;
-    refuseWithoutPartNumber(m_c.cmbDriveVoltage);
     // The wiring, the drive code and the curve of the former voltage go.
     Dependents::drop(Stage::Wiring);
     AxisRecord& record = Current_Record();
@@ -97,7 +91,6 @@ void DriveVoltageStep::voltageClick()
 
 void DriveVoltageStep::wiringClick()
 {
-    refuseWithoutPartNumber(m_c.cmbWiring);
     Dependents::drop(Stage::DriveCode);
     AxisRecord& record = Current_Record();
     const DriveToMotorRow row = DriveToMotorRow::read(record, m_feedbackKey, DriveToMotorRow::VoltagesOnly);

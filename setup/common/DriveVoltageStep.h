@@ -34,11 +34,9 @@ protected:
     const CascadeControls& m_c;
 
 private:
-    // A choice whose drive part number the catalogue cannot build (no
-    // construction row for the drive) is not taken: the list shows its former
-    // choice again and the DatabaseFault is thrown on.
-    static void refuseWithoutPartNumber(ListControl* list);
-    // Drive_Code, Drive_Part_Number and Bus_Voltage from one drive-code column.
+    // Drive_Code, Drive_Part_Number and Bus_Voltage from one drive-code column;
+    // a part number the catalogue cannot build (no construction row for the
+    // drive) leaves the drive code to the catalogue's fault.
     static void takeDriveCode(AxisRecord& record, const QString& code, bool found, double busVoltage);
 
     const QString& m_feedbackKey;

@@ -1,6 +1,5 @@
 #include "setup/common/MotorOptionsStep.h"
 
-#include "platform/DatabaseFault.h"
 #include "platform/FlagGuard.h"
 #include "platform/ListControl.h"
 #include "platform/MsgBox.h"
@@ -135,21 +134,6 @@ void MotorOptionsStep::click()
         return;
     }
 
-    // The cables' lengths are read before anything changes: a cable row
-    // without its length is the catalogue's to name, and the option is not
-    // taken. A cable without rows (or none) offers no length.
-    QStringList motorLengths;
-    QStringList feedbackLengths;
-    try {
-        const DriveToMotorRow cables = DriveToMotorRow::read(record, record.Feedback, DriveToMotorRow::VoltagesOnly);
-        motorLengths = CableLengthStep::lengths(cables.text(QStringLiteral("Motor_Cable")));
-        feedbackLengths = CableLengthStep::lengths(cables.text(QStringLiteral("Feedback_Cable")));
-    } catch (const DatabaseFault&) {
-        record.Motor_Option = previousOption;
-        m_c.cmbOptions->restore(m_c.cmbOptions->items(), m_c.cmbOptions->formerIndex());
-        throw;
-    }
-
     // The gearhead dialog of a placeholder stands for nothing once another
     // option is chosen: it closes as Cancel does, which leaves that option.
     if (!Loading_Project)
@@ -183,6 +167,9 @@ void MotorOptionsStep::click()
             record.Gearhead_Code.clear();
     }
 
+    // A cable without rows (or none) offers no length.
+    const QStringList motorLengths = CableLengthStep::lengths(row.text(QStringLiteral("Motor_Cable")));
+    const QStringList feedbackLengths = CableLengthStep::lengths(row.text(QStringLiteral("Feedback_Cable")));
     storeDriveNotes(record, row);
     record.Feedback_Cable = row.text(QStringLiteral("Feedback_Cable"));
     record.Motor_Cable = row.text(QStringLiteral("Motor_Cable"));

@@ -125,7 +125,7 @@ void OptionsLevelsDialog::keepOfferedAccessories(Reconciliation& reconciliation)
     const AccessoryRequest request = accessoryRequest();
     const AccessoryStore::Offer offer = offeredAccessories();
     // Cards stored before the expansion choice went off stay until the
-    // accessory dialog closes again, as the original's file holds them.
+    // accessory dialog closes again, as a file of an earlier release holds them.
     const bool choiceOff = !request.expansion || !request.expansion->chosen;
     const bool cardsKept = choiceOff && std::ranges::any_of(request.choice->Entry, [&](const QString& entry) {
         return !entry.isEmpty() && !offer.accessories.contains(entry, Qt::CaseInsensitive);
@@ -212,6 +212,7 @@ void OptionsLevelsDialog::restoreOptions()
 {
     FlagGuard running(Loading_Lists, false);
     bool lost = false;
+    int firstLost = 0;
     {
         FlagGuard restoring(Restoring_Options, true);
         for (int number = 1; number <= m_design.levels; ++number) {
@@ -234,11 +235,25 @@ void OptionsLevelsDialog::restoreOptions()
             } catch (const std::exception&) {
                 lost = true;
             }
+            if (lost && firstLost == 0)
+                firstLost = number;
         }
     }
-    if (lost)
+    if (lost) {
+        // The record holds what the lists show: the levels from the lost one
+        // on are the user's to choose again, and a file saved now holds none
+        // of them. A level of one value left chooses it, as it will when that
+        // file opens again.
+        for (int number = firstLost; number <= m_design.levels; ++number)
+            (*m_design.options)[number].clear();
         tellLost();
+    }
+    // Levels the dialog completes by itself change no choice of the user's:
+    // the accessories chosen stay, held to what the configuration offers.
+    FlagGuard restoring(Restoring_Options, true);
     offerLevel(1);
+    if (firstLost > 1)
+        offerLevel(firstLost);
 }
 
 void OptionsLevelsDialog::restoreEmptyLastLevel()
@@ -259,7 +274,9 @@ void OptionsLevelsDialog::tellLost()
     if (m_toldLost)
         return;
     m_toldLost = true;
-    MsgBox::show(m_design.lostOption, MsgBox::OKOnly, Product_Title);
+    // A project opening tells it first in its one message.
+    if (!Reconciliation::headWith(m_design.lostOption))
+        MsgBox::show(m_design.lostOption, MsgBox::OKOnly, Product_Title);
 }
 
 void OptionsLevelsDialog::cmb1_Click(int Index)

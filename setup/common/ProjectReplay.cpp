@@ -42,8 +42,7 @@ ProjectReplay& ProjectReplay::withVoltageLine(bool held)
     return *this;
 }
 
-template <class Step>
-void ProjectReplay::attempt(Stage stage, Step step) const
+void ProjectReplay::attempt(Stage stage, const std::function<void()>& step) const
 {
     if (m_mode != Axis) {
         m_reconciliation->attempt(stage, Current_Axis, step);
@@ -57,6 +56,14 @@ void ProjectReplay::attempt(Stage stage, Step step) const
     } catch (const std::exception&) {
         // The list keeps what the step reached; the next step runs.
     }
+}
+
+void ProjectReplay::selectWhenShown(ListControl* list, const QString& value)
+{
+    if (value.isEmpty())
+        list->setListIndex(-1);
+    else if (!list->isHidden())
+        select(list, value);
 }
 
 void ProjectReplay::checkAccessories(const AccessoryChoice& choice)
@@ -155,36 +162,37 @@ void ProjectReplay::run(AxisRecord& record) const
     attempt(Stage::FifthList, [&] { detail(m_c.cmbShaft_options, 4); });
     attempt(Stage::CableOption, [&] { detail(m_c.cmbCable_Option, 5); });
 
-    attempt(Stage::MotorOption, [&] {
-        if (!record.Motor_Option.isEmpty() && !record.Gearhead_Code.isEmpty()
-            && record.Gearhead_Code.compare(QLatin1String("GXX"), Qt::CaseInsensitive) != 0) {
-            // A stored gearhead is taken only where the user could have chosen it:
-            // the motor offers the gearhead option and the gearhead dialog this code.
-            const bool placeholder = std::ranges::any_of(
-                m_c.cmbOptions->items(),
-                [](const QString& option) { return option.startsWith(QLatin1String("GXX"), Qt::CaseInsensitive); });
+    const bool gearheadChosen = !record.Motor_Option.isEmpty() && !record.Gearhead_Code.isEmpty()
+        && record.Gearhead_Code.compare(QLatin1String("GXX"), Qt::CaseInsensitive) != 0;
+    if (!gearheadChosen) {
+        attempt(Stage::MotorOption, [&] { detail(m_c.cmbOptions, 6); });
+    } else {
+        // A stored gearhead is taken only where the user could have chosen it:
+        // the motor offers the gearhead option and the gearhead dialog this code.
+        const bool placeholder = std::ranges::any_of(m_c.cmbOptions->items(), [](const QString& option) {
+            return option.startsWith(QLatin1String("GXX"), Qt::CaseInsensitive);
+        });
+        attempt(Stage::MotorOption, [&] {
+            if (!placeholder && m_c.cmbOptions->findEntry(record.Motor_Option) < 0)
+                throw std::runtime_error(QStringLiteral("The motor option \"%1\" is not offered.")
+                                             .arg(record.Motor_Option)
+                                             .toStdString());
+        });
+        attempt(Stage::Gearhead, [&] {
             const QStringList gearheads = placeholder ? frmGear::Offered_Gearheads(record) : QStringList();
             const auto code = std::ranges::find_if(gearheads, [&](const QString& offered) {
                 return offered.compare(record.Gearhead_Code, Qt::CaseInsensitive) == 0;
             });
-            if (code == gearheads.end()) {
-                // The motor is offered: the gearhead, with the option it came
-                // with, is the user's to choose again.
-                if (!m_reconciliation || (!placeholder && m_c.cmbOptions->findEntry(record.Motor_Option) < 0))
-                    throw std::runtime_error(QStringLiteral("The gearhead \"%1\" is not offered for this motor.")
-                                                 .arg(record.Gearhead_Code)
-                                                 .toStdString());
-                m_reconciliation->leave(Stage::MotorOption, Current_Axis);
-                return;
-            }
+            if (code == gearheads.end())
+                throw std::runtime_error(QStringLiteral("The gearhead \"%1\" is not offered for this motor.")
+                                             .arg(record.Gearhead_Code)
+                                             .toStdString());
             // The notes stand as the file holds them: the user may have emptied them.
             record.Gearhead_Code = *code;
             m_c.cmbOptions->addItem(*code);
             select(m_c.cmbOptions, *code);
-        } else {
-            detail(m_c.cmbOptions, 6);
-        }
-    });
+        });
+    }
 
     // Only what the motor options step offered.
     const bool intoShownLists = m_mode != Project;

@@ -66,9 +66,16 @@ public:
     // An empty value clears the list's selection instead.
     static void selectOrClear(ListControl* list, const QString& value);
 
+    // A value shown only while its list is (a hidden list's stale value is
+    // no difference); an empty value clears the list.
+    static void selectWhenShown(ListControl* list, const QString& value);
+
+    // A step that puts back a value at the stage of the current axis: in the
+    // file's modes as the opening's reconciliation says; for an axis shown
+    // again, a value not offered leaves its list unselected and the next step runs.
+    void attempt(Stage stage, const std::function<void()>& step) const;
+
 private:
-    template <class Step>
-    void attempt(Stage stage, Step step) const;
 
     const CascadeControls& m_c;
     CascadeRules m_rules;

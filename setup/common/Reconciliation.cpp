@@ -13,7 +13,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 using namespace Globals;
 
@@ -43,60 +45,146 @@ QString told(const Dependents::Difference& d, bool axesNamed)
 
 } // namespace
 
-Reconciliation::Outcome Reconciliation::whenNotOffered(Stage stage)
+namespace {
+
+using S = Stage;
+using R = Reconciliation;
+
+// Every stage, in the order of its enumeration.
+constexpr R::Rule kRules[] = {
+    // No value of their own is put back: the axis counts and the extras only
+    // Done derives, and they stay as the file holds them.
+    {S::Project, R::Kept, S::Project},
+    {S::System, R::Kept, S::System},
+    // The product.
+    {S::Controller, R::Refused, S::Controller},
+    // The breakout, the options and what they give: the user's to choose again.
+    {S::Breakout, R::LeftForUser, S::Breakout},
+    {S::BreakoutPorts, R::LeftForUser, S::BreakoutPorts},
+    {S::BreakoutLength, R::LeftForUser, S::BreakoutLength},
+    {S::ControllerOptions, R::LeftForUser, S::ControllerOptions},
+    {S::ControllerResult, R::LeftForUser, S::ControllerResult},
+    {S::ControllerAccessories, R::LeftForUser, S::ControllerAccessories},
+    {S::Axis, R::Kept, S::Axis},
+    // The product of the axis.
+    {S::Technology, R::Refused, S::Technology},
+    {S::Drive, R::Refused, S::Drive},
+    {S::DriveConfiguration, R::LeftForUser, S::DriveConfiguration},
+    {S::DriveControllerResult, R::LeftForUser, S::DriveControllerResult},
+    {S::DriveControllerAccessories, R::LeftForUser, S::DriveControllerAccessories},
+    {S::ControllerConnection, R::LeftForUser, S::ControllerConnection},
+    {S::ControllerCableLength, R::LeftForUser, S::ControllerCableLength},
+    {S::DriveOffer, R::LeftForUser, S::DriveOffer},
+    // The motor, down to the option that chooses its configuration.
+    {S::Series, R::Refused, S::Series},
+    {S::FrameSize, R::Refused, S::FrameSize},
+    {S::StackLength, R::Refused, S::StackLength},
+    {S::Winding, R::Refused, S::Winding},
+    {S::FourthList, R::Refused, S::FourthList},
+    {S::FifthList, R::Refused, S::FifthList},
+    {S::CableOption, R::Refused, S::CableOption},
+    {S::MotorOption, R::Refused, S::MotorOption},
+    // The option list shows the gearhead chosen: the option goes with it.
+    {S::Gearhead, R::LeftForUser, S::MotorOption},
+    // What the motor's row gives, the voltage, the cables and the drive's part number.
+    {S::MotorResult, R::LeftForUser, S::MotorResult},
+    {S::MotorCableLength, R::LeftForUser, S::MotorCableLength},
+    {S::FeedbackCableLength, R::LeftForUser, S::FeedbackCableLength},
+    {S::Voltage, R::LeftForUser, S::Voltage},
+    {S::Wiring, R::LeftForUser, S::Wiring},
+    {S::DriveCode, R::LeftForUser, S::DriveCode},
+    {S::DriveControllerPartNumber, R::LeftForUser, S::DriveControllerPartNumber},
+    {S::Curve, R::LeftForUser, S::Curve},
+};
+
+constexpr bool everyStageInOrder()
 {
-    switch (stage) {
-    // The product, and the motor down to the option that chooses its configuration.
-    case Stage::Controller:
-    case Stage::Technology:
-    case Stage::Drive:
-    case Stage::Series:
-    case Stage::FrameSize:
-    case Stage::StackLength:
-    case Stage::Winding:
-    case Stage::FourthList:
-    case Stage::FifthList:
-    case Stage::CableOption:
-    case Stage::MotorOption:
-        return Refused;
-    // A voltage, a wiring, a cable length, a gearhead, an accessory, an option level, a breakout.
-    default:
-        return LeftForUser;
-    }
+    for (std::size_t i = 0; i < std::size(kRules); ++i)
+        if (static_cast<std::size_t>(kRules[i].stage) != i)
+            return false;
+    return std::size(kRules) == static_cast<std::size_t>(S::Curve) + 1;
+}
+static_assert(everyStageInOrder(), "every stage has its outcome, in the order of the enumeration");
+
+// The opening under way.
+Reconciliation* s_opening = nullptr;
+
+} // namespace
+
+const Reconciliation::Rule& Reconciliation::rule(Stage stage)
+{
+    return kRules[static_cast<std::size_t>(stage)];
 }
 
-void Reconciliation::attempt(Stage stage, int axis, const std::function<void()>& step)
+Reconciliation::Reconciliation()
 {
-    try {
-        step();
-    } catch (const DatabaseFault& fault) {
-        if (whenNotOffered(stage) == Refused)
-            throw;
-        m_faults << QString::fromUtf8(fault.what());
-        leave(stage, axis);
-    } catch (const std::exception&) {
-        if (whenNotOffered(stage) == Refused)
-            throw;
-        leave(stage, axis);
-    }
+    s_opening = this;
 }
 
-bool Reconciliation::attemptDerived(const std::function<void()>& step)
+Reconciliation::~Reconciliation()
+{
+    if (s_opening == this)
+        s_opening = nullptr;
+}
+
+void Reconciliation::left(Stage stage, int axis, const QString& fault)
+{
+    const int at = axis > 0 ? axis : Current_Axis;
+    if (!fault.isEmpty() && std::ranges::none_of(m_faults, [&](const Fault& f) {
+            return f.text == fault && f.stage == stage && f.axis == at;
+        }))
+        m_faults.append({fault, stage, at});
+    if (rule(stage).outcome != LeftForUser)
+        return;
+    // A replay keeps what it restores: this value goes all the same.
+    FlagGuard emptying(Loading_Project, false);
+    Dependents::drop(rule(stage).leaves, axis);
+}
+
+bool Reconciliation::attempt(Stage stage, int axis, const std::function<void()>& step)
 {
     try {
         step();
         return true;
     } catch (const DatabaseFault& fault) {
-        m_faults << QString::fromUtf8(fault.what());
-        return false;
+        if (rule(stage).outcome == Refused)
+            throw;
+        left(stage, axis, QString::fromUtf8(fault.what()));
+    } catch (const std::exception&) {
+        if (rule(stage).outcome == Refused)
+            throw;
+        left(stage, axis, QString());
     }
+    return false;
 }
 
-void Reconciliation::leave(Stage stage, int axis)
+void Reconciliation::met(const DatabaseFault& fault, Stage stage, int axis)
 {
-    // A replay keeps what it restores: this value goes all the same.
-    FlagGuard emptying(Loading_Project, false);
-    Dependents::drop(stage, axis);
+    if (rule(stage).outcome == Refused)
+        throw fault;
+    if (s_opening) {
+        s_opening->left(stage, axis, QString::fromUtf8(fault.what()));
+        return;
+    }
+    if (rule(stage).outcome == LeftForUser) {
+        FlagGuard emptying(Loading_Project, false);
+        Dependents::drop(rule(stage).leaves, axis);
+    }
+    MsgBox::show(QString::fromUtf8(fault.what()), MsgBox::OKOnly, Product_Title, MsgBox::Critical);
+}
+
+bool Reconciliation::headWith(const QString& sentence)
+{
+    if (!s_opening)
+        return false;
+    s_opening->m_heading = sentence;
+    return true;
+}
+
+void Reconciliation::note(const QString& line)
+{
+    if (!line.isEmpty())
+        m_notes << line;
 }
 
 void Reconciliation::keepOffered(const AccessoryRequest& request, const AccessoryStore::Offer& offer)
@@ -119,7 +207,7 @@ void Reconciliation::keepOfferedDriveAccessories(const AccessoryRequest& request
     const QStringList offered = request.offered();
     keepOffered(request, {offered, {}, {}, {}});
     if (!AccessoryStore::Offers(offered, record.Required_Drive_Accessory))
-        leave(Stage::DriveOffer, Current_Axis);
+        left(Stage::DriveOffer, Current_Axis, QString());
 }
 
 void Reconciliation::tell(const std::function<void()>& readHeld, bool axesNamed) const
@@ -135,13 +223,34 @@ void Reconciliation::tell(const std::function<void()>& readHeld, bool axesNamed)
     }
     saved.exchange();
 
-    QStringList lines = m_faults;
+    QStringList lines;
     for (const Dependents::Difference& d : Dependents::differences(saved, now))
         lines << told(d, axesNamed);
-    if (lines.isEmpty())
+    if (!lines.isEmpty())
+        lines += m_notes;
+    QStringList faults;
+    // A fault told is one that cost a value the file holds. Where the project
+    // keeps what the file holds (the axis counts only Done derives), it cost
+    // nothing, unless the file holds counts for another configuration than
+    // the one the project now has.
+    const bool countsOfAnother = saved.controller.Total_Axes != 0
+        && saved.controller.configuration.Controller_Part_Number.compare(
+               now.controller.configuration.Controller_Part_Number, Qt::CaseInsensitive)
+            != 0;
+    for (const Fault& f : m_faults) {
+        const bool cost = rule(f.stage).outcome == LeftForUser
+            ? Dependents::holds(saved, rule(f.stage).leaves, f.axis)
+            : rule(f.stage).outcome == Kept && countsOfAnother;
+        if (cost && !faults.contains(f.text))
+            faults << f.text;
+    }
+    lines = faults + lines;
+    if (lines.isEmpty() && m_heading.isEmpty())
         return;
     lines.prepend(QStringLiteral("The project file and the database %1 differ; the project now holds what the "
                                  "database offers:")
                       .arg(QFileInfo(System_Database.path()).fileName()));
+    if (!m_heading.isEmpty())
+        lines.prepend(m_heading);
     MsgBox::show(lines.join(QStringLiteral("\r\n")), MsgBox::OKOnly, Product_Title);
 }

@@ -16,32 +16,52 @@ struct AxisRecord;
 // or meets damaged at its step, and what the user is told of it.
 //
 // Each value of the project (a row of the stage table, Dependents) takes the
-// outcome of its stage: the product (drive, drive/controller, controller) and
-// the motor, from its series to the motor option that chooses its
-// configuration, refuse the file with the load error, as the catalogue that
-// lacks them cannot show the project at all; anything else is left for the
-// user, emptied with what derives from it, and the project opens. Once the
-// replay is done, every value the file holds that the project now holds
-// otherwise is named in one message, with each fault of the catalogue met.
+// outcome of its stage in one table (`rule`): the product (drive,
+// drive/controller, controller) and the motor, from its series to the motor
+// option that chooses its configuration, refuse the file with the load error,
+// as the catalogue that lacks them cannot show the project at all; anything
+// else is left for the user, emptied with what derives from it, and the
+// project opens. A fault of the catalogue costs only the value it is in: the
+// step that meets it names it with that value's stage (`met`) and goes on.
+// Once the replay is done, every value the file holds that the project now
+// holds otherwise is named in one message, with each fault of the catalogue
+// that cost one.
 class Reconciliation {
 public:
-    enum Outcome { Refused, LeftForUser };
-
+    enum Outcome {
+        // The file is refused with the load error.
+        Refused,
+        // The value, and what derives from it, is emptied for the user to choose again.
+        LeftForUser,
+        // Only Done derives the value: the project keeps what the file holds.
+        Kept,
+    };
+    struct Rule {
+        Stage stage;
+        Outcome outcome;
+        // What leaving the value empties: its own stage, or the one whose
+        // list shows it (a gearhead is the motor option the list shows).
+        Stage leaves;
+    };
     // The table of outcomes: what a value at the stage that the catalogue no
     // longer offers, or whose step meets the catalogue's fault, does to the file.
-    static Outcome whenNotOffered(Stage stage);
+    static const Rule& rule(Stage stage);
+
+    // The opening under way, while it lives: the faults steps meet join its message.
+    Reconciliation();
+    ~Reconciliation();
+    Reconciliation(const Reconciliation&) = delete;
+    Reconciliation& operator=(const Reconciliation&) = delete;
 
     // A step of the replay that puts back a value at the stage of the axis
     // (0 for a value of the system): what it cannot put back refuses the
-    // file (it throws on) or is left for the user.
-    void attempt(Stage stage, int axis, const std::function<void()>& step);
-    // A step that derives what only Done would otherwise derive: the
-    // catalogue's fault it meets is told and the project keeps what the file
-    // left, as before any Done. False when the step failed.
-    bool attemptDerived(const std::function<void()>& step);
-    // The value at the stage, and every value below it, emptied for the user
-    // to choose again, also while the replay keeps values.
-    void leave(Stage stage, int axis);
+    // file (it throws on) or is left for the user. False when it was not put back.
+    bool attempt(Stage stage, int axis, const std::function<void()>& step);
+    // A step met the catalogue's damage in a value it needs, at the value's
+    // stage: that value is left as the table says (the file refused where it
+    // refuses), and the step goes on with the rest. While a project opens the
+    // fault joins the opening's message; else it is told at once.
+    static void met(const DatabaseFault& fault, Stage stage, int axis = 0);
 
     // The accessories of a context that the catalogue no longer offers as the
     // file holds them (an entry gone, one held in two rows): what the offer
@@ -59,10 +79,27 @@ public:
     // done: the values the file holds, read by `readHeld` into the program's
     // state over a copy of the reopened values, set against the reopened
     // ones; one message names each value that differs and what the project
-    // now holds, and each fault of the catalogue met. `axesNamed`: the
-    // project has axes of its own (a controller's).
+    // now holds, and each fault of the catalogue met that cost a value the
+    // file holds (what Save As wrote reopens with nothing told), after `heading` (the
+    // options dialog's sentence for a level it could not restore) when given.
+    // `axesNamed`: the project has axes of its own (a controller's).
     void tell(const std::function<void()>& readHeld, bool axesNamed) const;
+    // The sentence that opens the message of the opening under way (an
+    // options level no longer offered); false when no project is opening.
+    static bool headWith(const QString& sentence);
+    // A line told after the differences, when there are any (none for empty).
+    void note(const QString& line);
 
 private:
-    QStringList m_faults;
+    void left(Stage stage, int axis, const QString& fault);
+
+    // A fault of the catalogue met, with the stage of the value it cost.
+    struct Fault {
+        QString text;
+        Stage stage;
+        int axis;
+    };
+    QList<Fault> m_faults;
+    QStringList m_notes;
+    QString m_heading;
 };

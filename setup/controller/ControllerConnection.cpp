@@ -5,7 +5,7 @@
 #include "platform/ListControl.h"
 #include "setup/common/CableLengthStep.h"
 #include "setup/common/LoneEntry.h"
-#include "setup/common/SelectionCascade.h"
+#include "setup/common/Reconciliation.h"
 #include "setup/common/TextBox.h"
 #include "shell/AxisRecord.h"
 #include "shell/Dependents.h"
@@ -50,13 +50,8 @@ QString ControllerConnection::requiredAccessoryOf(const QString& controller)
                                  "[All Controllers].[Required Accessory] "
                                  "From [All Controllers] WHERE ((([All Controllers].[Controller Name])=?));"),
                   {controller});
-    if (rs.eof())
-        return QString();
-    // An empty text, "N/A" or "No ..." requires none; a Null names nothing at all.
-    if (rs.isNull(column))
-        throw DatabaseFault::badValue(System_Database.path(), QStringLiteral("All Controllers"), column, controller,
-                                      QStringLiteral("value"));
-    return rs.text(column);
+    // A Null (as empty text), "N/A" or "No ..." requires none.
+    return rs.eof() ? QString() : rs.text(column);
 }
 
 QStringList ControllerConnection::controllers()
@@ -145,16 +140,10 @@ void ControllerConnection::connect(int axis, const QString& controller, const QS
                        "(([Controller to Drive].[Drive Name])=?));"),
         {controller, drive});
     const bool paired = !rs.eof();
-    // A pair whose cable or accessory is Null names nothing the connection
-    // could show or bill: it changes nothing. An empty one, "N/A" or "No ..."
-    // is none; a cable without rows in Cables offers no length.
-    for (const char* column : {"Cable", "ControllerDriveRequired_Accessory"})
-        if (paired && rs.isNull(QLatin1String(column)))
-            throw DatabaseFault::badValue(System_Database.path(), QStringLiteral("Controller to Drive"),
-                                          QLatin1String(column), {controller, drive}, QStringLiteral("value"));
+    // A Null cable or accessory reads as an empty one: none (a cable without
+    // rows offers no length, an empty accessory bills nothing).
     const QString cable = paired ? rs.text(QStringLiteral("Cable")) : QString();
     const QString accessory = paired ? rs.text(QStringLiteral("ControllerDriveRequired_Accessory")) : QString();
-    CableLengthStep::lengths(cable);
     AxisRecord& record = Axis[static_cast<std::size_t>(axis - 1)];
     // Another cable has no length chosen yet; a replay keeps the stored one.
     if (cable != record.Controller_Cable)
@@ -247,23 +236,31 @@ void ControllerConnection::listPorts() const
     }
     const QString controller = m_c.cmbController->text();
     const QString column = QStringLiteral("TNL Axes");
-    SelectionCascade::fillRows(m_c.cmbAxis_Number,
-                               QStringLiteral("SELECT DISTINCT [All Controllers].[Controller Name], "
-                                              "[All Controllers].[TNL Axes] From [All Controllers] WHERE "
-                                              "((([All Controllers].[Controller Name])=?) AND "
-                                              "(NOT ([All Controllers].[TNL Axes])=0))"
-                                              "ORDER BY [All Controllers].[TNL Axes];"),
-                               {controller}, column, false);
-    // A breakout offers no ports when its rows hold 0; rows without a count
-    // in their place leave it unbuildable: the catalogue's to name.
-    if (m_c.cmbAxis_Number->listCount() == 0
+    // A count is listed as its number, blanks around it aside, once; 0 is none
+    // offered. A row without a count offers nothing: when no row offers one,
+    // the ports, and only they, are left to the catalogue's fault.
+    QStringList ports;
+    for (Recordset& rs = Run_Query(QStringLiteral("SELECT DISTINCT [All Controllers].[Controller Name], "
+                                                  "[All Controllers].[TNL Axes] From [All Controllers] WHERE "
+                                                  "((([All Controllers].[Controller Name])=?) AND "
+                                                  "(NOT ([All Controllers].[TNL Axes])=0))"
+                                                  "ORDER BY [All Controllers].[TNL Axes];"),
+                                   {controller});
+         !rs.eof(); rs.moveNext()) {
+        const QString count = rs.text(column).trimmed();
+        if (!count.isEmpty() && count != QLatin1String("0") && !ports.contains(count))
+            ports << count;
+    }
+    m_c.cmbAxis_Number->addItems(ports);
+    if (ports.isEmpty()
         && !Run_Query(QStringLiteral("SELECT [All Controllers].[Controller Name] From [All Controllers] WHERE "
                                      "[All Controllers].[Controller Name]=? AND "
-                                     "([All Controllers].[TNL Axes] IS NULL OR [All Controllers].[TNL Axes]='');"),
+                                     "([All Controllers].[TNL Axes] IS NULL OR trim([All Controllers].[TNL Axes])='');"),
                       {controller})
                 .eof())
-        throw DatabaseFault::badValue(System_Database.path(), QStringLiteral("All Controllers"), column, controller,
-                                      QStringLiteral("value"));
+        Reconciliation::met(DatabaseFault::badValue(System_Database.path(), QStringLiteral("All Controllers"), column,
+                                                    controller, QStringLiteral("value")),
+                            Stage::BreakoutPorts);
     m_c.show(m_c.cmbAxis_Number);
     m_c.show(m_c.lblAxis_Number);
     // The breakout serves every axis: shown again for another axis' drive, it
@@ -307,14 +304,7 @@ void ControllerConnection::portsClick() const
     if (!isBreakout(base))
         base = Required_Accessory;
     const QString breakout = completeBreakout(base, ports);
-    // A breakout cable with a row without its length takes no ports.
-    QStringList offered;
-    try {
-        offered = CableLengthStep::lengths(breakout);
-    } catch (const DatabaseFault&) {
-        m_c.cmbAxis_Number->restore(m_c.cmbAxis_Number->items(), m_c.cmbAxis_Number->formerIndex());
-        throw;
-    }
+    const QStringList offered = CableLengthStep::lengths(breakout);
     Required_Accessory = breakout;
     // No length is chosen for the new cable yet, so it is no part yet. A
     // replay selects the stored length next, which completes it.
@@ -335,7 +325,6 @@ void ControllerConnection::breakoutLengthClick() const
 {
     if (!isBreakout(Required_Accessory))
         return;
-    CableLengthStep::chosenPartNumber(m_c.cmbReq_Accessories_length, Required_Accessory);
     Required_Accessory_Length = m_c.cmbReq_Accessories_length->text();
     writeText();
 }
@@ -344,7 +333,7 @@ void ControllerConnection::cableLengthClick() const
 {
     AxisRecord& record = Current_Record();
     ListControl* lengths = m_c.cmbController_Cable_Length;
-    record.Controller_Cable_Part_Number = CableLengthStep::chosenPartNumber(lengths, record.Controller_Cable);
+    record.Controller_Cable_Part_Number = CableLengthStep::partNumber(record.Controller_Cable, lengths->text());
     record.Controller_Cable_Length = lengths->text();
     writeText();
 }

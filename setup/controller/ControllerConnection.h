@@ -23,7 +23,7 @@ public:
     // "-XX" ends the cable's name.
     static QString completeBreakout(const QString& base, const QString& ports);
     // [All Controllers].[Required Accessory] of the controller; empty without a
-    // row. Throws DatabaseFault when its row holds Null.
+    // row or with a Null one.
     static QString requiredAccessoryOf(const QString& controller);
     // The controllers [Controllers] lists, in name order: the only ones the
     // form takes, whichever list offers them, as the file's reopening does.
@@ -59,10 +59,8 @@ public:
     // The same once the current axis has no drive, when another axis has one.
     void serveOtherAxes(const QString& controller) const;
     // The axis' cable, its notes and its drive-specific accessory for the
-    // controller and the drive; the length stays for the same cable (and in a
-    // replay). Throws DatabaseFault for a pair whose cable or accessory is
-    // Null or whose cable has a row without its length, before any change, or
-    // for a length without its part number, once the axis changed.
+    // controller and the drive (a Null one is none); the length stays for the
+    // same cable (and in a replay).
     static void connect(int axis, const QString& controller, const QString& drive);
     // An incompatible drive: the connection area and both configure buttons
     // go, and so do the required accessory with its breakout and the axis'
@@ -80,8 +78,8 @@ public:
 
     // The controller's breakout port counts, when its required accessory is a
     // TNL breakout (a single count is chosen at once); else the breakout lists
-    // hide. Throws DatabaseFault for a breakout whose rows offer no count
-    // because they hold none.
+    // hide. A breakout whose rows offer no count because they hold none is
+    // the catalogue's fault, which costs only the ports (Reconciliation::met).
     void listPorts() const;
 
 private:

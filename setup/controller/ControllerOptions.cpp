@@ -2,6 +2,7 @@
 
 #include "platform/DatabaseFault.h"
 #include "setup/common/OptionsTable.h"
+#include "setup/common/Reconciliation.h"
 #include "shell/Globals.h"
 
 #include <stdexcept>
@@ -72,7 +73,7 @@ QVector<AccessoryStore::CardRow> ControllerOptions::cards(const QString& control
     return kTable.cards(controller, values, true);
 }
 
-ControllerOptions::AxisCounts ControllerOptions::axisCounts(const QString& controller, const QStringList& values)
+void ControllerOptions::takeAxisCounts(const QString& controller, const QStringList& values)
 {
     const QString table = QStringLiteral("All Controllers");
     const QString partColumn = QStringLiteral("Part Number");
@@ -80,30 +81,27 @@ ControllerOptions::AxisCounts ControllerOptions::axisCounts(const QString& contr
                                                            QStringLiteral("TotalServos"), QStringLiteral("TotalSteppers")}),
                                     OptionsTable::bound(controller, values));
     const QString partNumber = rs.eof() ? QString() : rs.text(partColumn);
-    if (partNumber.isEmpty())
-        throw DatabaseFault::badValue(System_Database.path(), table, partColumn, controller, QStringLiteral("value"));
+    if (partNumber.isEmpty()) {
+        Reconciliation::met(
+            DatabaseFault::badValue(System_Database.path(), table, partColumn, controller, QStringLiteral("value")),
+            Stage::System);
+        return;
+    }
     // A count the form has no axes for is no count: Done would hide or lose axes by it.
     const int most = static_cast<int>(Axis.size());
-    const auto count = [&](const QString& column, int least) {
-        const std::optional<qlonglong> n = rs.wholeNumber(column);
-        if (!n || *n < least || *n > most)
-            throw DatabaseFault::badValue(System_Database.path(), table, column, partNumber,
-                                          QStringLiteral("whole number from %1 to %2").arg(least).arg(most));
-        return static_cast<int>(*n);
-    };
-    AxisCounts counts;
-    counts.axes = count(QStringLiteral("TotalAxes"), 1);
-    counts.steppers = count(QStringLiteral("TotalSteppers"), 0);
-    counts.servos = count(QStringLiteral("TotalServos"), 0);
-    return counts;
-}
-
-void ControllerOptions::takeAxisCounts(const QString& controller, const QStringList& values)
-{
-    const AxisCounts counts = axisCounts(controller, values);
-    Total_Axes = counts.axes;
-    Total_Steppers = counts.steppers;
-    Total_Servos = counts.servos;
+    const std::tuple<const char*, int, int*> counts[] = {
+        {"TotalAxes", 1, &Total_Axes}, {"TotalSteppers", 0, &Total_Steppers}, {"TotalServos", 0, &Total_Servos}};
+    QList<DatabaseFault> faults;
+    for (const auto& [column, least, count] : counts) {
+        const std::optional<qlonglong> n = rs.wholeNumber(QLatin1String(column));
+        if (n && *n >= least && *n <= most)
+            *count = static_cast<int>(*n);
+        else
+            faults << DatabaseFault::badValue(System_Database.path(), table, QLatin1String(column), partNumber,
+                                              QStringLiteral("whole number from %1 to %2").arg(least).arg(most));
+    }
+    for (const DatabaseFault& fault : faults)
+        Reconciliation::met(fault, Stage::System);
 }
 
 QStringList ControllerOptions::saved()

@@ -34,19 +34,12 @@ public:
     // The card rows the accessory dialog offers for the six saved values (OptionsTable::cards).
     static QVector<AccessoryStore::CardRow> cards(const QString& controller, const QStringList& values);
 
-    struct AxisCounts {
-        int axes = 0;
-        int servos = 0;
-        int steppers = 0;
-    };
     // The axis counts of the configuration of the six values, from the row
-    // that gives its part number (another row may hold the same number).
-    // Throws DatabaseFault naming [All Controllers] when it has no row or no
-    // part number, or a count is no whole number within the form's axes (at
-    // least one axis).
-    static AxisCounts axisCounts(const QString& controller, const QStringList& values);
-    // The counts of the configuration become the system's (as Done sets
-    // them); on a fault the system keeps its counts.
+    // that gives its part number (another row may hold the same number),
+    // become the system's, as Done sets them. A count that is no whole number
+    // within the form's axes (at least one axis) is the catalogue's fault, met
+    // at the system's stage: that count stays as the system holds it, the
+    // others are taken; without a row or part number none is.
     static void takeAxisCounts(const QString& controller, const QStringList& values);
     // The six values Controller_Options holds.
     static QStringList saved();

@@ -81,16 +81,6 @@ int integer(const QString& text)
     return value;
 }
 
-// A value goes only into a list that is shown: a hidden list's stale value
-// is no difference. An empty value clears the list.
-void selectWhenShown(ListControl* list, const QString& value)
-{
-    if (value.isEmpty())
-        list->setListIndex(-1);
-    else if (!list->isHidden())
-        ProjectReplay::select(list, value);
-}
-
 // Lists no dialog could have stored refuse the file.
 void checkAccessories()
 {
@@ -166,6 +156,24 @@ bool extensionHoldsAChoice()
 {
     return std::any_of(Axis.begin() + kAxesInFile, Axis.end(),
                        [](const AxisRecord& record) { return !(static_cast<const AxisSelections&>(record) == AxisSelections()); });
+}
+
+// The axes above the count that hold a choice: the record keeps them, the bill does not.
+QString keptAxes()
+{
+    QList<int> kept;
+    for (int a = std::max(Total_Axes, 0) + 1; a <= kAxes; ++a)
+        if (!(static_cast<const AxisSelections&>(axis(a)) == AxisSelections()))
+            kept << a;
+    if (kept.isEmpty())
+        return {};
+    if (kept.size() == 1)
+        return QStringLiteral("Axis %1 is kept but not billed.").arg(kept.first());
+    QStringList numbers;
+    for (int a : kept)
+        numbers << QString::number(a);
+    const QString last = numbers.takeLast();
+    return QStringLiteral("Axes %1 and %2 are kept but not billed.").arg(numbers.join(QStringLiteral(", ")), last);
 }
 
 } // namespace
@@ -254,19 +262,15 @@ void ControllerProjectFile::replay(frmController_Setup& form, const ControllerCo
     // An axis 1 without a drive built no connection: the ports come from the controller.
     if (controller.cmbAxis_Number->listCount() == 0)
         ControllerConnection(controller).listPorts();
-    // Ports the catalogue no longer offers went with options it no longer
-    // offers: the list is left for the user, and the options dialog tells it.
-    const bool portsLost = !controller.cmbAxis_Number->isHidden() && !Breakout_Axes.isEmpty()
-        && controller.cmbAxis_Number->findEntry(Breakout_Axes) < 0;
-    // A breakout that is none now takes the ports and length chosen for it.
-    const bool breakoutLost = breakoutSaved && !ControllerConnection::isBreakout(Required_Accessory);
-    if (portsLost || (breakoutLost && !Breakout_Axes.isEmpty())) {
-        ControllerConnection::forgetPorts();
-        ControllerConnection(controller).writeText();
-    }
-    selectWhenShown(controller.cmbAxis_Number, Breakout_Axes);
+    // The breakout's ports and length as the file holds them; a breakout that
+    // is none now offers neither.
+    reconciliation.attempt(Stage::BreakoutPorts, 0, [&] {
+        if (breakoutSaved && !Breakout_Axes.isEmpty() && controller.cmbAxis_Number->isHidden())
+            throw std::runtime_error("The breakout takes no ports now.");
+        ProjectReplay::selectWhenShown(controller.cmbAxis_Number, Breakout_Axes);
+    });
     reconciliation.attempt(Stage::BreakoutLength, 0, [&] {
-        selectWhenShown(controller.cmbReq_Accessories_length, Required_Accessory_Length);
+        ProjectReplay::selectWhenShown(controller.cmbReq_Accessories_length, Required_Accessory_Length);
     });
     ControllerConnection(controller).writeText();
     Loading_Project = false;
@@ -277,15 +281,19 @@ void ControllerProjectFile::replay(frmController_Setup& form, const ControllerCo
     // Done (an axis count of 0) takes the controller's count, as Done would;
     // any other count stays until the user's Done.
     frmControl* options = Forms::get<frmControl>();
-    if (options && !AxisProjectBlock::line(Project_Lines, partNumberLine()).isEmpty())
+    const bool done = !AxisProjectBlock::line(Project_Lines, partNumberLine()).isEmpty();
+    if (options && done)
         options->restoreEmptyLastLevel();
-    if (portsLost && options)
-        options->tellLost();
-    if (Total_Axes == 0 && !Controller_Part_Number.isEmpty())
-        reconciliation.attemptDerived([&] {
-            ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
-            listAxes(form);
-        });
+    // A configuration complete once restored takes the counts the catalogue
+    // gives it, as its Done would, so that Done with nothing changed bills
+    // what Open billed; axes above a lowered count stay, unbilled, and come
+    // back when it grows.
+    if (!Controller_Part_Number.isEmpty()
+        && reconciliation.attempt(Stage::System, 0, [&] {
+               ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
+               listAxes(form);
+           }))
+        reconciliation.note(keptAxes());
     form.cmdController_Click();
     if (options)
         options->keepOfferedAccessories(reconciliation);

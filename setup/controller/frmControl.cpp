@@ -89,7 +89,7 @@ void frmControl::configurationDone(bool complete)
         Controller_Part_Number.clear();
         return;
     }
-    // Counts the catalogue cannot give leave the dialog open and the system as it was.
+    // A count the catalogue cannot give is named and stays as it was.
     ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
     if (auto* setup = setupForm<frmController_Setup>())
         setup->Show_Controller_Part_Number(true);

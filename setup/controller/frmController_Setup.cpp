@@ -292,23 +292,16 @@ void frmController_Setup::Load_Axis(ProjectReplay::Mode mode, Reconciliation* re
     resetAxis(false);
     AxisRecord& record = Current_Record();
     // Each stored value is selected in cascade order; its handler fills the next list.
-    axisReplay(mode, reconciliation).run(record);
-    const auto replay = [](ListControl* l, const QString& value) {
-        try {
-            ProjectReplay::selectOrClear(l, value);
-        } catch (const std::exception&) {
-            // A value no longer offered leaves the list unselected.
-        }
-    };
-    if (reconciliation)
-        reconciliation->attempt(Stage::ControllerCableLength, Current_Axis, [&] {
-            ProjectReplay::selectOrClear(m_k.cmbController_Cable_Length, record.Controller_Cable_Length);
-        });
-    else
-        replay(m_k.cmbController_Cable_Length, record.Controller_Cable_Length);
+    const ProjectReplay replay = axisReplay(mode, reconciliation);
+    replay.run(record);
+    replay.attempt(Stage::ControllerCableLength, [&] {
+        ProjectReplay::selectOrClear(m_k.cmbController_Cable_Length, record.Controller_Cable_Length);
+    });
     // The controller-wide breakout values: a project file holds them to the catalogue with axis 1.
-    replay(m_k.cmbAxis_Number, Breakout_Axes);
-    replay(m_k.cmbReq_Accessories_length, Required_Accessory_Length);
+    replay.attempt(Stage::BreakoutPorts, [&] { ProjectReplay::selectWhenShown(m_k.cmbAxis_Number, Breakout_Axes); });
+    replay.attempt(Stage::BreakoutLength, [&] {
+        ProjectReplay::selectWhenShown(m_k.cmbReq_Accessories_length, Required_Accessory_Length);
+    });
     m_connection->writeText();
 }
 

@@ -71,6 +71,13 @@ public:
         return names;
     }
 
+    QString declaredType(const QString& table, const QString& column) const
+    {
+        Recordset rs = m_db.OpenRecordset(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?"),
+                                          {table, column});
+        return rs.eof() ? QString() : rs.text(QStringLiteral("type"));
+    }
+
     // The distinct rows of the columns, Null kept apart from empty text.
     QList<QVariantList> rows(const QString& table, const QStringList& columns, const QString& where = {}) const
     {
@@ -103,6 +110,21 @@ CatalogueChange make(CatalogueChange::Kind kind, const QString& table, const QSt
         || kind == CatalogueChange::ProductRemoved)
         change.removedFrom = {table};
     return change;
+}
+
+// Pairs of a change of `firsts` and one of `seconds`, drawn from a fixed seed.
+void addPairs(QList<CatalogueChange>& out, const QList<CatalogueChange>& firsts, const QList<CatalogueChange>& seconds,
+              unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<qsizetype> first(0, firsts.size() - 1);
+    std::uniform_int_distribution<qsizetype> second(0, seconds.size() - 1);
+    for (int p = 0; p < kPairs; ++p) {
+        const CatalogueChange& a = firsts.at(first(rng));
+        const CatalogueChange& b = seconds.at(second(rng));
+        out << CatalogueChange {CatalogueChange::Pair, a.statements + b.statements, a.tables + b.tables,
+                                a.removedFrom + b.removedFrom, a.damaged + b.damaged, a.written + b.written};
+    }
 }
 
 // Each value of each level of each product withdrawn in turn, and each product's rows all at once.
@@ -207,18 +229,238 @@ void secondRow(const Base& base, const QString& table, const QList<Globals::Cata
     out << change;
 }
 
+// The rows of the table by rowid with the read columns, the one holding most
+// values a project holds first (none when no row holds one), then the first
+// holding none.
+QList<QVariantList> usedAndUnused(const Base& base, const QString& table, const QStringList& columns,
+                                  const QSet<QString>& heldLines)
+{
+    const QList<QVariantList> rows = base.rows(table, QStringList {QStringLiteral("rowid")} + columns,
+                                               QStringLiteral("ORDER BY rowid"));
+    const auto heldValues = [&](const QVariantList& row) {
+        return std::ranges::count_if(row.begin() + 1, row.end(), [&](const QVariant& v) {
+            return !v.isNull() && !v.toString().isEmpty() && heldLines.contains(v.toString().toLower());
+        });
+    };
+    QList<QVariantList> out;
+    const auto used = std::ranges::max_element(rows, {}, heldValues);
+    if (used != rows.end() && heldValues(*used) > 0)
+        out << *used;
+    if (const auto unused = std::ranges::find_if(rows, [&](const QVariantList& r) { return heldValues(r) == 0; });
+        unused != rows.end())
+        out << *unused;
+    return out;
+}
+
+// Each read column Null and empty in one row a project uses and in one it does not.
+void rowValues(const Base& base, const QString& table, const QList<Globals::Catalogue_Column>& read,
+               const QSet<QString>& heldLines, QList<CatalogueChange>& out)
+{
+    QStringList columns;
+    for (const Globals::Catalogue_Column& c : read)
+        if (c.table == table)
+            columns << c.column;
+    for (const QVariantList& row : usedAndUnused(base, table, columns, heldLines))
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            for (const auto& [kind, value] :
+                 {std::pair {CatalogueChange::RowNull, "NULL"}, std::pair {CatalogueChange::RowEmpty, "''"}}) {
+                const QVariant& was = row.at(i + 1);
+                if (kind == CatalogueChange::RowNull ? was.isNull() : !was.isNull() && was.toString().isEmpty())
+                    continue;
+                CatalogueChange change = make(kind, table,
+                                              QStringLiteral("UPDATE %1 SET %2 = %3 WHERE rowid = %4")
+                                                  .arg(bracketed(table), bracketed(columns.at(i)),
+                                                       QLatin1String(value), row.at(0).toString()));
+                change.damaged = {table + QLatin1Char('.') + columns.at(i)};
+                out << change;
+            }
+}
+
+// The list each table offers, by the column that names an entry, and the
+// columns a new entry has its own of (a configuration's part number, a
+// length's cable part number); a new card is not required.
+struct Listed {
+    const char* table;
+    const char* column;
+    const char* own;
+    const char* none;
+};
+const Listed kListed[] = {
+    {"Drives", "Drive Name", nullptr, nullptr},
+    {"DriveControllers", "DriveController Name", nullptr, nullptr},
+    {"Controllers", "Controller Name", nullptr, nullptr},
+    {"Motors", "Motor Name", nullptr, nullptr},
+    {"Drive to Motor", "Winding", nullptr, nullptr},
+    {"Shaft Options", "Shaft_Options", nullptr, nullptr},
+    {"Options", "Options", nullptr, nullptr},
+    {"Gearhead", "GXX", nullptr, nullptr},
+    {"Cables", "Length", "Cable Part Number", nullptr},
+    {"Drive Only Accessories", "Drive Only Accessory", nullptr, nullptr},
+    {"Drive Accessories", "Drive Accessory", nullptr, nullptr},
+    {"DriveController Accessories", "DriveController Accessory", nullptr, nullptr},
+    {"All DriveControllers", "Option4", "PartNumber", nullptr},
+    {"All Controllers", "Option6", "Part Number", nullptr},
+    {"Controller Accessories", "Controller Accessory", nullptr, nullptr},
+    {"Controller to Drive", "Drive Name", nullptr, nullptr},
+    {"ExpIO", "DUW Number", nullptr, "Required Quantity"},
+};
+
+// A new entry in each list, beside the one a project uses (else the first):
+// a copy of its row with a new name.
+void addedRows(const Base& base, const QList<Globals::Catalogue_Column>& read, const QSet<QString>& heldLines,
+               QList<CatalogueChange>& out)
+{
+    for (const Listed& l : kListed) {
+        const QString table = QLatin1String(l.table);
+        QStringList columns;
+        for (const Globals::Catalogue_Column& c : read)
+            if (c.table == table)
+                columns << c.column;
+        const QList<QVariantList> rows = usedAndUnused(base, table, columns, heldLines);
+        if (rows.isEmpty())
+            continue;
+        QStringList fields;
+        QStringList values;
+        for (const QString& column : base.columns(table)) {
+            fields << bracketed(column);
+            values << (column == QLatin1String(l.column) || column == QLatin1String(l.own) ? renamedSql(column)
+                       : column == QLatin1String(l.none)                                  ? QStringLiteral("''")
+                                                                                           : bracketed(column));
+        }
+        CatalogueChange change = make(CatalogueChange::Added, table,
+                                      QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE rowid = %4")
+                                          .arg(bracketed(table), fields.join(QStringLiteral(", ")),
+                                               values.join(QStringLiteral(", ")), rows.first().at(0).toString()));
+        change.written = {renamed(rows.first().at(columns.indexOf(QLatin1String(l.column)) + 1).toString())};
+        out << change;
+    }
+}
+
+// The texts that stand for no value or for every value, in lower case.
+void placeholdersInLowerCase(const Base& base, const QString& table, const QList<Globals::Catalogue_Column>& read,
+                             QList<CatalogueChange>& out)
+{
+    const QString placeholder = QStringLiteral("(upper(%1) IN ('N/A', 'NONE', 'ANY', 'NO') OR %1 LIKE 'No %')");
+    QStringList set;
+    QStringList any;
+    for (const Globals::Catalogue_Column& c : read)
+        if (c.table == table) {
+            const QString column = bracketed(c.column);
+            set << QStringLiteral("%1 = CASE WHEN %2 THEN lower(%1) ELSE %1 END").arg(column, placeholder.arg(column));
+            any << placeholder.arg(column);
+        }
+    if (!set.isEmpty() && !base.rows(table, {QStringLiteral("rowid")}, QStringLiteral("WHERE ") + any.join(" OR ")).isEmpty())
+        out << make(CatalogueChange::PlaceholderCase, table,
+                    QStringLiteral("UPDATE %1 SET %2").arg(bracketed(table), set.join(QStringLiteral(", "))));
+}
+
+// A controller's axis counts one below the highest axis a project configures
+// (that axis kept, not billed), and one above its own.
+void axisCounts(const Base& base, const QList<std::pair<QString, int>>& controllers, QList<CatalogueChange>& out)
+{
+    const QString table = QStringLiteral("All Controllers");
+    QStringList made;
+    for (const auto& [partNumber, axes] : controllers)
+        for (const QString& column :
+             {QStringLiteral("TotalAxes"), QStringLiteral("TotalServos"), QStringLiteral("TotalSteppers")})
+            for (const QVariantList& row : base.rows(table, {column}, QStringLiteral("WHERE [Part Number] = %1").arg(literal(partNumber)))) {
+                const int count = row.at(0).toInt();
+                for (const int to : {axes - 1, count + 1}) {
+                    const QString sql = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE [Part Number] = %4")
+                                            .arg(bracketed(table), column)
+                                            .arg(to)
+                                            .arg(literal(partNumber));
+                    if (to < 0 || to == count || made.contains(sql))
+                        continue;
+                    made << sql;
+                    // Above the sixteen axes a controller may have, the count is damage.
+                    CatalogueChange change = make(CatalogueChange::AxisCount, table, sql);
+                    if (to > static_cast<int>(Globals::Axis.size()))
+                        change.damaged = {table + QLatin1Char('.') + column};
+                    out << change;
+                }
+            }
+}
+
+// The statements that let a column declared a number hold text, as a
+// catalogue declaring it text does: moved to the table's end, values kept.
+QStringList heldAsText(const Base& base, const QString& table, const QString& column)
+{
+    if (base.declaredType(table, column).compare(QLatin1String("TEXT"), Qt::CaseInsensitive) == 0)
+        return {};
+    const QString t = bracketed(table);
+    const QString c = bracketed(column);
+    const QString old = bracketed(column + QStringLiteral(" was"));
+    return {QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(t, c, old),
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT COLLATE NOCASE").arg(t, c),
+            QStringLiteral("UPDATE %1 SET %2 = %3").arg(t, c, old),
+            QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(t, old)};
+}
+
+// Counts and quantities with blanks around them, and none written "0 ".
+void spacedNumbers(const Base& base, QList<CatalogueChange>& out)
+{
+    const std::pair<const char*, const char*> numbers[] = {
+        {"ExpIO", "Required Quantity"}, {"All Controllers", "TNL Axes"},     {"All Controllers", "TotalAxes"},
+        {"All Controllers", "TotalServos"}, {"All Controllers", "TotalSteppers"}};
+    for (const auto& [tableName, columnName] : numbers) {
+        const QString table = QLatin1String(tableName);
+        const QString column = bracketed(QLatin1String(columnName));
+        const QStringList asText = heldAsText(base, table, QLatin1String(columnName));
+        for (const QString& where : {QStringLiteral("WHERE trim(%1) <> ''"), QStringLiteral("WHERE trim(%1) IN ('', '0')")}) {
+            if (base.rows(table, {QStringLiteral("rowid")}, where.arg(column)).isEmpty())
+                continue;
+            CatalogueChange change = make(
+                CatalogueChange::Spaced, table,
+                QStringLiteral("UPDATE %1 SET %2 = %3 %4")
+                    .arg(bracketed(table), column,
+                         where.contains(QLatin1String("IN")) ? QStringLiteral("'0 '")
+                                                             : QStringLiteral("' ' || trim(%1) || ' '").arg(column),
+                         where.arg(column)));
+            change.statements = asText + change.statements;
+            out << change;
+        }
+    }
+}
+
+// A line break, or a character the project file cannot hold, before the
+// last character of every text a project shows or holds (notes, part
+// numbers, accessories, descriptions, codes), the texts that stand for none
+// and breakouts (whose seventh character is their count) aside.
+void oddTexts(const Globals::Catalogue_Column& c, QList<CatalogueChange>& out)
+{
+    static const QRegularExpression shown(QStringLiteral("(Notes|Description)$"));
+    if (!(billedColumn(c) || shown.match(c.column).hasMatch()) || c.column.endsWith(QLatin1String("Options")))
+        return;
+    const QString column = bracketed(c.column);
+    for (const char* inserted : {"char(13, 10)", "char(8209)"})
+        out << make(CatalogueChange::OddText, c.table,
+                    QStringLiteral("UPDATE %1 SET %2 = substr(%2, 1, length(%2) - 1) || %3 || substr(%2, length(%2)) "
+                                   "WHERE typeof(%2) = 'text' AND length(%2) > 1 AND NOT upper(%2) IN ('N/A', 'NONE') "
+                                   "AND NOT %2 LIKE 'No%' AND NOT %2 LIKE 'TNL%'")
+                        .arg(bracketed(c.table), column, QLatin1String(inserted)));
+}
+
 } // namespace
 
 QString CatalogueChange::kindName(Kind kind)
 {
-    static const char* const names[Kinds] = {"table emptied",      "column Null",        "column empty",
-                                              "rows doubled",       "option withdrawn",   "product's options removed",
-                                              "value renamed",      "second row for a key", "names in lower case",
-                                              "pair of changes"};
+    static const char* const names[Kinds] = {
+        "table emptied",        "column Null",         "column empty",          "value Null in one row",
+        "value empty in one row", "rows doubled",      "row added to a list",   "option withdrawn",
+        "product's options removed", "value renamed",  "second row for a key",  "names in lower case",
+        "placeholders in lower case", "axis count changed", "blanks around numbers", "line break or odd character",
+        "pair of changes"};
     return QLatin1String(names[kind]);
 }
 
-QList<CatalogueChange> CatalogueChange::all(const QString& path, const QStringList& held)
+bool CatalogueChange::changesNothing() const
+{
+    return kind == Doubled || kind == Added || kind == OtherCase || kind == PlaceholderCase;
+}
+
+QList<CatalogueChange> CatalogueChange::all(const QString& path, const QStringList& held,
+                                            const QList<std::pair<QString, int>>& controllers)
 {
     const Base base(path);
     const QList<Globals::Catalogue_Column> read = Globals::Catalogue_Columns();
@@ -255,17 +497,24 @@ QList<CatalogueChange> CatalogueChange::all(const QString& path, const QStringLi
     for (const Globals::Catalogue_Column& c : read)
         if (billedColumn(c))
             renamedValues(base, c, heldText, out);
+    // The pairs of these stay the same as changes come after them: a session's
+    // action list names its change by its statements.
+    const QList<CatalogueChange> singles = out;
+    addPairs(out, singles, singles, kPairSeed);
 
-    const qsizetype singles = out.size();
-    std::mt19937 rng(kPairSeed);
-    std::uniform_int_distribution<qsizetype> any(0, singles - 1);
-    for (int p = 0; p < kPairs; ++p) {
-        const CatalogueChange& a = out.at(any(rng));
-        const CatalogueChange& b = out.at(any(rng));
-        CatalogueChange pair {Pair,          a.statements + b.statements, a.tables + b.tables,
-                              a.removedFrom + b.removedFrom, a.damaged + b.damaged, a.written + b.written};
-        out << pair;
+    QList<CatalogueChange> later;
+    for (const QString& table : tables) {
+        placeholdersInLowerCase(base, table, read, later);
+        rowValues(base, table, read, heldLines, later);
     }
+    addedRows(base, read, heldLines, later);
+    axisCounts(base, controllers, later);
+    spacedNumbers(base, later);
+    for (const Globals::Catalogue_Column& c : read)
+        oddTexts(c, later);
+    out += later;
+    // Pairs of the later changes with any single one.
+    addPairs(out, later, singles + later, kPairSeed + 1);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <random>
+#include <utility>
 
 // A catalogue a maker may ship next: statements that change a copy of a base
 // catalogue, with what they touched, so that a check can tell a fault the
@@ -14,16 +15,23 @@
 class CatalogueChange {
 public:
     enum Kind {
-        Emptied,         // a table without rows
-        Null,            // a column Null in every row
-        EmptyText,       // a column '' in every row
-        Doubled,         // every row of a table twice
-        Withdrawn,       // one value of an options level gone with its rows
-        ProductRemoved,  // every options row of one product gone
-        Renamed,         // a part number, accessory or code changed to another text
-        SecondRow,       // a second row for one key, with other values
-        OtherCase,       // the names of a table in lower case
-        Pair,            // two of the above at once
+        Emptied,          // a table without rows
+        Null,             // a column Null in every row
+        EmptyText,        // a column '' in every row
+        RowNull,          // a column Null in one row, one a project uses or one none does
+        RowEmpty,         // a column '' in one row, as RowNull
+        Doubled,          // every row of a table twice
+        Added,            // a row with a new value in a list: an accessory, a card, an option, a length
+        Withdrawn,        // one value of an options level gone with its rows
+        ProductRemoved,   // every options row of one product gone
+        Renamed,          // a part number, accessory or code changed to another text
+        SecondRow,        // a second row for one key, with other values
+        OtherCase,        // the names of a table in lower case
+        PlaceholderCase,  // "N/A", "None", "Any", "No ..." of a table in lower case
+        AxisCount,        // a controller's axis counts below the axes a project configures, or above its own
+        Spaced,           // numbers with blanks around them, and "0 " for none
+        OddText,          // a line break (CR LF), or a character outside Windows-1252, inside shown texts
+        Pair,             // two of the above at once
     };
     static constexpr int Kinds = Pair + 1;
     static QString kindName(Kind kind);
@@ -45,7 +53,15 @@ public:
     // code that one of the `held` texts contains (a project's lines, its
     // bill) is changed on its own; the other values of its column are
     // changed together, as they cannot change such a project one by one.
-    static QList<CatalogueChange> all(const QString& path, const QStringList& held);
+    // `controllers`: the configuration part number of each controller
+    // project, with the highest axis it configures, whose counts are lowered
+    // below it.
+    static QList<CatalogueChange> all(const QString& path, const QStringList& held,
+                                      const QList<std::pair<QString, int>>& controllers = {});
+    // Whether the change, applied to a catalogue, may change nothing a
+    // project holds (case aside) and tell nothing: it adds rows or writes
+    // names in another case.
+    bool changesNothing() const;
     // One change of all(path, held), drawn.
     static CatalogueChange drawn(const QString& path, const QStringList& held, std::mt19937& rng);
 };

@@ -3,6 +3,7 @@
 #include "support/SessionChecks.h"
 
 #include "platform/Database.h"
+#include "platform/Win1252.h"
 #include "shell/AxisRecord.h"
 #include "shell/Globals.h"
 #include "shell/SetupKinds.h"
@@ -106,6 +107,7 @@ struct Claim {
     QString what;
     QString saved;
     QString now;
+    bool folded = false;
 };
 
 std::optional<Claim> claim(const QString& line)
@@ -123,24 +125,45 @@ std::optional<Claim> claim(const QString& line)
     if (const auto m = nowOnly.match(line); m.hasMatch())
         return Claim {m.captured(1), {}, m.captured(2)};
     if (const auto m = folded.match(line); m.hasMatch())
-        return Claim {m.captured(1), m.captured(2), m.captured(2)};
+        return Claim {m.captured(1), m.captured(2), m.captured(2), true};
     return std::nullopt;
 }
 
-// The messages of an opening that did not refuse the file: the one message,
-// the catalogue's faults the change explains, the options dialogs' own, and
-// Done's question once the user was told.
+// A text as the project file holds it, read back as the file is read here:
+// a line break as LF, a character outside Windows-1252 as "?".
+QString asFileHolds(const QString& text)
+{
+    return QString::fromLatin1(Win1252::encode(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+}
+
+// The messages of an opening that did not refuse the file: the one message
+// (the options dialog's sentence first where a saved option is withdrawn),
+// the lines it tells, and Done's question.
 struct Heard {
+    // A message other than Done's question was shown.
     bool told = false;
     bool discarded = false;
+    // The message boxes shown, Done's question aside.
+    int boxes = 0;
     QStringList lost;
     QStringList catalogueFaults;
     QList<Claim> claims;
     QStringList faults;
+    // The catalogue's faults the options dialog's Done names at its step.
+    QStringList faultsAtDone;
+    // The axes told kept above a lowered count.
+    QList<int> kept;
 };
 
+const QRegularExpression& keptAxes()
+{
+    static const QRegularExpression kept(QStringLiteral("^Ax(?:is|es) ([0-9, and]+) (?:is|are) kept but not billed\\.$"));
+    return kept;
+}
+
+// `atOpen`: how many of the messages the opening showed, Done's follow.
 // `asked`: Done asks of the project on the intact catalogue too, its configuration being incomplete.
-Heard hear(const CatalogueChange& change, const QStringList& messages, bool asked)
+Heard hear(const CatalogueChange& change, const QStringList& messages, qsizetype atOpen, bool asked)
 {
     Heard h;
     const auto fault = [&](const QString& text) {
@@ -149,28 +172,70 @@ Heard hear(const CatalogueChange& change, const QStringList& messages, bool aske
         else
             h.faults << QStringLiteral("told \"%1\", which the change does not explain").arg(text);
     };
-    for (const QString& message : messages) {
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        const QString& message = messages.at(i);
         if (message.endsWith(kDiscard)) {
             if (!h.told && !asked)
                 h.faults << QStringLiteral("a level left unchosen untold, Done asks: ") + message.section('\r', 0, 0);
             h.discarded = true;
-        } else if (message == kLostController || message == kLostDriveController) {
-            h.lost << message;
-        } else if (message.startsWith(kHeading)) {
-            for (const QString& line : message.split(QStringLiteral("\r\n")).mid(1)) {
-                if (const std::optional<Claim> c = claim(line))
-                    h.claims << *c;
-                else
-                    fault(line);
-            }
-        } else if (message.startsWith(kFault)) {
-            fault(message);
-        } else {
-            h.faults << QStringLiteral("message: ") + message;
+            continue;
+        }
+        if (i >= atOpen && message.startsWith(kFault) && !message.contains(QStringLiteral("\r\n"))) {
+            if (explained(change, message))
+                h.faultsAtDone << message;
+            else
+                h.faults << QStringLiteral("Done told \"%1\", which the change does not explain").arg(message);
+            continue;
         }
         h.told = true;
+        ++h.boxes;
+        QStringList lines = message.split(QStringLiteral("\r\n"));
+        if (lines.first() == kLostController || lines.first() == kLostDriveController)
+            h.lost << lines.takeFirst();
+        if (!lines.isEmpty() && lines.first().startsWith(kHeading))
+            lines.removeFirst();
+        else if (!lines.isEmpty() && !lines.first().startsWith(kFault)) {
+            h.faults << QStringLiteral("message: ") + message;
+            continue;
+        }
+        // A value told with a line break in it goes on in the next line.
+        QString pending;
+        for (const QString& line : lines) {
+            if (line.startsWith(kFault)) {
+                if (!pending.isEmpty())
+                    h.faults << QStringLiteral("told \"%1\", no line of the message").arg(std::exchange(pending, {}));
+                fault(line);
+                continue;
+            }
+            // Axes above a lowered count, kept unbilled.
+            if (const QRegularExpressionMatch m = keptAxes().match(line); pending.isEmpty() && m.hasMatch()) {
+                for (const QString& number : m.captured(1).split(QRegularExpression(QStringLiteral(",? and |, "))))
+                    h.kept << number.toInt();
+                continue;
+            }
+            pending = pending.isEmpty() ? line : pending + QStringLiteral("\r\n") + line;
+            if (const std::optional<Claim> c = claim(pending)) {
+                h.claims << *c;
+                pending.clear();
+            }
+        }
+        if (!pending.isEmpty())
+            h.faults << QStringLiteral("told \"%1\", no line of the message").arg(pending);
     }
     return h;
+}
+
+// Whether the line holds a position of a dialog's list: n, after the lines 0 to n - 1.
+bool indexLine(const QStringList& file, qsizetype line)
+{
+    bool number = false;
+    const int n = file.value(line).toInt(&number);
+    if (!number || n < 0 || n > 20 || line < n)
+        return false;
+    for (int k = 0; k < n; ++k)
+        if (file.at(line - n + k) != QString::number(k))
+            return false;
+    return n > 0 || file.value(line + 1) == QLatin1String("1");
 }
 
 // Whether the line of the intact file, whose value the changed file holds
@@ -178,7 +243,8 @@ Heard hear(const CatalogueChange& change, const QStringList& messages, bool aske
 // description is), it stands 21 or 42 lines from an entry named (the file
 // keeps an accessory's or card's code, quantity and description in parallel
 // lists of 21), or it moved up or down its list with an entry that went or came.
-bool toldLine(const QStringList& intact, const QStringList& changed, qsizetype line, const QString& told)
+bool toldLine(const QStringList& intact, const QStringList& changed, qsizetype line, const QString& told,
+              const CatalogueChange& change)
 {
     const QString& was = intact.at(line);
     const QString now = changed.value(line);
@@ -200,7 +266,11 @@ bool toldLine(const QStringList& intact, const QStringList& changed, qsizetype l
                 return true;
         return false;
     };
-    return near(changed, was) && (now.isEmpty() || near(intact, now) || named(now));
+    // A dialog's list positions ("0", "1", ...) follow its entries, which are told themselves.
+    if (indexLine(intact, line) && (now.isEmpty() || indexLine(changed, line)))
+        return true;
+    return near(changed, was)
+        && (now.isEmpty() || near(intact, now) || named(now) || change.written.contains(now, Qt::CaseInsensitive));
 }
 
 // Every line of the intact run's saved file whose value the changed run's
@@ -211,7 +281,7 @@ bool toldLine(const QStringList& intact, const QStringList& changed, qsizetype l
 // its lines; `done`, the kind whose configuration Done finished since the
 // intact file was saved, which gives its lines their values.
 QStringList untoldLines(const QByteArray& intact, const QByteArray& changed, const QStringList& file,
-                        const QString& told, int cleared, int done)
+                        const QString& told, int cleared, int done, const CatalogueChange& change)
 {
     const QStringList x = lines(intact);
     const QStringList y = lines(changed);
@@ -221,7 +291,7 @@ QStringList untoldLines(const QByteArray& intact, const QByteArray& changed, con
         const QString now = y.value(i);
         const int line = static_cast<int>(i + 1);
         if (none(was) || none(file.value(i)) || sameText(was, now) || sameText(file.at(i), now)
-            || toldLine(x, y, i, told)
+            || toldLine(x, y, i, told, change)
             || (none(now) && SessionChecks::configurationLine(cleared, line))
             || (!now.isEmpty() && SessionChecks::configurationLine(done, line)))
             continue;
@@ -361,30 +431,100 @@ std::optional<Levels> levelsOf(int kind, const ProjectValues& held)
     return std::nullopt;
 }
 
+// An options level the project file holds: its value and line.
+struct SavedLevel {
+    int level;
+    QString value;
+    int line;
+};
+
 // The options levels the project holds that the file holds too, on a line
-// of its configuration: a reopening completes the others (one-entry levels).
-QList<std::pair<int, QString>> savedLevels(int kind, const ProjectValues& held, const QStringList& file)
+// of its configuration, in order: a reopening completes the others (one-entry levels).
+QList<SavedLevel> savedLevels(int kind, const ProjectValues& held, const QStringList& file)
 {
     const std::optional<Levels> levels = levelsOf(kind, held);
-    QList<std::pair<int, QString>> out;
+    QList<SavedLevel> out;
     if (!levels || levels->name.isEmpty())
         return out;
+    int after = 0;
     for (int level = 1; level <= levels->count; ++level) {
         const QString& value = (*levels->saved)[static_cast<std::size_t>(level)];
-        for (int line = 1; !value.isEmpty() && line <= file.size(); ++line)
+        for (int line = after + 1; !value.isEmpty() && line <= file.size(); ++line)
             if (SessionChecks::configurationLine(kind, line) && file.at(line - 1) == value) {
-                out.append({level, value});
+                out.append({level, value, line});
+                after = line;
                 break;
             }
     }
     return out;
 }
 
+// The first saved options level the catalogue at `path` no longer offers
+// with the levels above it.
+std::optional<SavedLevel> withdrawnLevel(const QString& path, int kind, const ProjectValues& held,
+                                         const QStringList& file)
+{
+    const QList<SavedLevel> saved = savedLevels(kind, held, file);
+    const std::optional<Levels> levels = levelsOf(kind, held);
+    if (saved.isEmpty() || !levels)
+        return std::nullopt;
+    const Database db = Database::open(path);
+    QString rows = QStringLiteral("[%1] WHERE [%2] = ?").arg(levels->table, levels->product);
+    QVariantList values {levels->name};
+    for (const SavedLevel& level : saved) {
+        rows += QStringLiteral(" AND Option%1 = ?").arg(level.level);
+        values << level.value;
+        if (!exists(db, rows, values))
+            return level;
+    }
+    return std::nullopt;
+}
+
+// Whether the catalogue at `path` has no option names for the project's
+// product: its options dialog then says what it says of a withdrawn option.
+bool namesNoOptions(const QString& path, int kind, const ProjectValues& held)
+{
+    const std::optional<Levels> levels = levelsOf(kind, held);
+    if (!levels || levels->name.isEmpty())
+        return false;
+    const QString names = kind == SetupKinds::Controller ? QStringLiteral("Controller Option Names")
+                                                         : QStringLiteral("DriveController Option Names");
+    return !exists(Database::open(path), QStringLiteral("[%1] WHERE [%2] = ?").arg(names, levels->product),
+                   {levels->name});
+}
+
+// The axis of each bill line of a report's bill ("... Axis n" ends its
+// description), 0 for the system's.
+QList<int> billAxes(const QString& billText)
+{
+    static const QRegularExpression line(QStringLiteral("^\\S+ {23}"));
+    static const QRegularExpression axis(QStringLiteral(" Axis (\\d+)$"));
+    QList<int> out;
+    for (const QString& text : billText.split(QStringLiteral("\r\n")))
+        if (line.match(text).hasMatch())
+            out << axis.match(text).captured(1).toInt();
+    return out;
+}
+
+// The axis count the catalogue at `path` gives the controller's configuration,
+// if it gives one a controller may have (a whole number up to its sixteen axes).
+std::optional<int> catalogueAxes(const QString& path, const QString& partNumber)
+{
+    if (partNumber.isEmpty())
+        return std::nullopt;
+    Recordset rs = Database::open(path).OpenRecordset(
+        QStringLiteral("SELECT TotalAxes FROM [All Controllers] WHERE [Part Number] = ?"), {partNumber});
+    bool whole = false;
+    const int count = rs.eof() ? 0 : rs.text(QStringLiteral("TotalAxes")).trimmed().toInt(&whole);
+    return whole && count >= 0 && count <= static_cast<int>(Globals::Axis.size()) ? std::optional<int>(count)
+                                                                                  : std::nullopt;
+}
+
 } // namespace
 
 QStringList ChangedCatalogueOpening::toldAnew(const CatalogueChange& change, const QStringList& messages)
 {
-    const Heard heard = hear(change, messages, true);
+    const Heard heard = hear(change, messages, messages.size(), true);
     QStringList out = heard.faults;
     if (!heard.claims.isEmpty())
         out << QStringLiteral("%1 values named anew").arg(heard.claims.size());
@@ -404,28 +544,6 @@ QStringList ChangedCatalogueOpening::gone(const QString& path, int kind, const P
     return out;
 }
 
-QStringList ChangedCatalogueOpening::withdrawnLevels(const QString& path, int kind, const ProjectValues& held,
-                                                     const QStringList& file)
-{
-    const QList<std::pair<int, QString>> saved = savedLevels(kind, held, file);
-    const std::optional<Levels> levels = levelsOf(kind, held);
-    if (saved.isEmpty() || !levels)
-        return {};
-    const Database db = Database::open(path);
-    QString rows = QStringLiteral("[%1] WHERE [%2] = ?").arg(levels->table, levels->product);
-    QVariantList values {levels->name};
-    QStringList out;
-    for (const auto& [level, value] : saved) {
-        rows += QStringLiteral(" AND Option%1 = ?").arg(level);
-        values << value;
-        if (!exists(db, rows, values)) {
-            out << QStringLiteral("level %1 \"%2\"").arg(level).arg(value);
-            break;
-        }
-    }
-    return out;
-}
-
 ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueChange& change, const QString& changed,
                                                                 const ProjectOpening::Run& intact,
                                                                 const ProjectOpening::Run& run, Reference reference)
@@ -442,15 +560,17 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
     const ProjectValues& held = intact.first.values;
     const QStringList gone = ChangedCatalogueOpening::gone(changed, kind, held);
 
+    // Refused only with the load error, and only where a key the project uses is gone.
     if (!first.opened) {
         v.outcome = Refused;
-        const QString message = first.messages.value(0);
         if (first.messages.size() != 1)
             v.faults << QStringLiteral("refused with %1 messages: %2")
                             .arg(first.messages.size())
                             .arg(first.messages.join(QLatin1String(" | ")));
-        else if (message.startsWith(kFault) ? !explained(change, message) : message != kLoadError || gone.isEmpty())
-            v.faults << QStringLiteral("refused, though its product and motors are offered: ") + message;
+        else if (first.messages.first() != kLoadError)
+            v.faults << QStringLiteral("refused with another message than the load error: ") + first.messages.first();
+        else if (gone.isEmpty())
+            v.faults << QStringLiteral("refused, though its product and motors are offered");
         if (first.title != Globals::Product_Title)
             v.faults << QStringLiteral("refused, yet titled \"%1\"").arg(first.title);
         return v;
@@ -462,14 +582,48 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
     const QStringList file = lines(run.file);
     const bool asked = savedLevels(kind, held, file).isEmpty()
         || std::ranges::any_of(intact.first.messages, [](const QString& m) { return m.endsWith(kDiscard); });
-    const Heard heard = hear(change, first.messages, asked);
+    const Heard heard = hear(change, first.messages, first.toldAtOpen, asked);
     v.faults << heard.faults;
     v.outcome = heard.told ? Told : first.saved == intact.first.saved && first.billText == intact.first.billText
         ? Identical
         : Quiet;
-    const QString told = first.messages.join(QLatin1Char('\n'));
+    if (heard.boxes > 1)
+        v.faults << QStringLiteral("told in %1 message boxes").arg(heard.boxes);
+    // A catalogue fault is told only with the differences it caused: values, or the bill.
+    if (!heard.catalogueFaults.isEmpty() && heard.claims.isEmpty() && billChanges(intact.first.bill, first.bill).isEmpty())
+        v.faults << QStringLiteral("told the catalogue's fault where nothing differs: ")
+                + heard.catalogueFaults.join(QLatin1String(" / "));
+    const QString told = asFileHolds(first.messages.join(QLatin1Char('\n')));
     const QStringList intactLines = lines(intact.first.saved);
     const QStringList savedLines = lines(first.saved);
+
+    // A row added, a name in another case: nothing a project holds changes,
+    // nothing is told (against an opening of the same file: a session's
+    // project may leave a configuration for the reopening's Done to finish).
+    if (change.changesNothing() && reference == Opened) {
+        if (heard.told && first.messages != intact.first.messages)
+            v.faults << QStringLiteral("told, though the change only adds rows or changes case");
+        // A line the file holds none of is one a reopening may complete; a
+        // list the dialog shows may move an entry down for one the change added.
+        const auto near = [](const QStringList& file, qsizetype line, const QString& value) {
+            for (qsizetype other = std::max<qsizetype>(0, line - 21); other < std::min(file.size(), line + 21); ++other)
+                if (sameText(file.at(other), value))
+                    return true;
+            return false;
+        };
+        for (qsizetype i = 0; i < std::max(intactLines.size(), savedLines.size()); ++i)
+            if (const QString& was = intactLines.value(i), now = savedLines.value(i);
+                !none(was) && !sameText(was, now)
+                && !(near(savedLines, i, was) && (near(intactLines, i, now) || change.written.contains(now, Qt::CaseInsensitive)))) {
+                v.faults << QStringLiteral("saves otherwise: line %1 \"%2\" became \"%3\"")
+                                .arg(i + 1)
+                                .arg(intactLines.value(i), savedLines.value(i));
+                break;
+            }
+        if (const QStringList bill = billChanges(intact.first.bill, first.bill); !bill.isEmpty())
+            v.faults << QStringLiteral("bills otherwise: ") + bill.join(QLatin1String(", "));
+    }
+
     const auto ofConfiguration = [&](const QString& value) {
         for (int line = 1; line <= intactLines.size(); ++line)
             if (SessionChecks::configurationLine(kind, line) && sameText(intactLines.at(line - 1), value))
@@ -479,84 +633,139 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
     const bool cleared = heard.discarded || std::ranges::any_of(heard.claims, [&](const Claim& c) {
         return c.what.endsWith(QLatin1String("part number")) && c.now.isEmpty() && ofConfiguration(c.saved);
     });
-    // A bill line that came or went is named by the message, or is one the
-    // file does not hold (a cable's part number), which the program cannot
-    // know changed. A configuration finished otherwise (its axis counts among
-    // it) bills otherwise: its lines tell what differs.
-    const bool configured = [&] {
-        for (int line = 1; line <= std::max(intactLines.size(), savedLines.size()); ++line)
-            if (SessionChecks::configurationLine(kind, line) && !sameText(intactLines.value(line - 1), savedLines.value(line - 1))
-                && !(none(intactLines.value(line - 1)) && none(savedLines.value(line - 1))))
-                return false;
-        return true;
-    }();
     // Done, which the opening presses, finishes a configuration it left
     // unfinished on the intact catalogue: its lines take what Done gives them.
     const auto asks = [](const QStringList& messages) {
         return std::ranges::any_of(messages, [](const QString& m) { return m.endsWith(kDiscard); });
     };
-    const int done = reference == Shown || (asks(intact.first.messages) && !asks(first.messages)) ? kind : 0;
-    for (const QString& line : untoldLines(intact.first.saved, first.saved, file, told, cleared ? kind : 0, done))
+    // A configuration the user discarded at Done keeps what Done stores of it.
+    const int done =
+        reference == Shown || heard.discarded || (asks(intact.first.messages) && !asks(first.messages)) ? kind : 0;
+    for (const QString& line :
+         untoldLines(intact.first.saved, first.saved, file, told, cleared ? kind : 0, done, change))
         v.faults << (heard.told ? line : QStringLiteral("the file changed in silence: ") + line);
 
+    // Every claim names a value that differs, as the file holds it, and is true of both sides.
+    for (const Claim& c : heard.claims) {
+        const QString saved = asFileHolds(c.saved);
+        const QString now = asFileHolds(c.now);
+        if (!saved.isEmpty() && !holdsLine(file, saved))
+            v.faults << QStringLiteral("told the file holds \"%1\", which it does not").arg(c.saved);
+        if (!now.isEmpty() && !holdsLine(savedLines, now))
+            v.faults << QStringLiteral("told the project now holds \"%1\", which Save As does not write").arg(c.now);
+        if (!c.folded && sameText(saved, now))
+            v.faults << QStringLiteral("told \"%1\" differs, where both hold \"%2\"").arg(c.what, c.saved);
+    }
+
+    // A bill line that came or went is named by the message, or is one the
+    // file does not hold (a cable's part number, a controller-drive pair's
+    // accessory), which the program cannot know changed. A configuration the
+    // user discarded at Done, or whose options the catalogue no longer offers
+    // (its part number told), bills none of what its record keeps; a
+    // controller's axis count lowered bills none of the axes above it.
     const QStringList named = quoted(told);
-    const auto holds = [](const QStringList& lines, const QString& part) {
-        return std::ranges::any_of(lines, [&](const QString& l) { return l.contains(part, Qt::CaseInsensitive); });
+    const auto heldPart = [](const QStringList& lines, const QString& part) {
+        return std::ranges::any_of(lines, [&](const QString& l) {
+            return sameText(l, part) || (l.indexOf(QLatin1Char('=')) > 0 && sameText(Globals::Get_Code(l), part));
+        });
     };
-    // A configuration the options message leaves incomplete, or whose
-    // drive/controller the catalogue cannot build a part number for, bills
-    // none of the accessories and cards its record keeps for it.
-    const AccessoryChoice* kept = kind == SetupKinds::Controller ? &held.controller.configuration.Controller_Accessories
-        : kind == SetupKinds::DriveController   ? &held.driveController.configuration.Drive_Controller_Accessories
-                                                : nullptr;
-    const bool incomplete = heard.lost.contains(kLostController) || heard.lost.contains(kLostDriveController)
+    const QStringList kept = kind == SetupKinds::Controller
+        ? QStringList(held.controller.configuration.Controller_Accessories.Entry.begin(),
+                      held.controller.configuration.Controller_Accessories.Entry.end())
+        : kind == SetupKinds::DriveController
+        ? QStringList(held.driveController.configuration.Drive_Controller_Accessories.Entry.begin(),
+                      held.driveController.configuration.Drive_Controller_Accessories.Entry.end())
+        : QStringList();
+    // A drive/controller whose part number the catalogue cannot build is such a configuration too.
+    const bool incomplete = cleared || !heard.lost.isEmpty()
         || std::ranges::any_of(heard.catalogueFaults, [](const QString& f) {
                return f.contains(QLatin1String("\"DriveController Construction."));
            });
-    const auto waits = [&](const QString& p) {
-        return incomplete && kept && holds(QStringList(kept->Entry.begin(), kept->Entry.end()), p);
-    };
-    for (const QString& line : configured ? billChanges(intact.first.bill, first.bill) : QStringList()) {
+    const int axesNow = first.values.controller.Total_Axes;
+    QStringList before = intact.first.bill;
+    if (const QList<int> axes = billAxes(intact.first.billText); kind == SetupKinds::Controller && axes.size() == before.size())
+        for (qsizetype i = before.size() - 1; i >= 0; --i)
+            if (axes.at(i) > axesNow)
+                before.removeAt(i);
+    // A count raised, told or taken where the file held none, bills the axes up to it.
+    const int axesBefore = intact.first.values.controller.Total_Axes;
+    const bool raised = axesNow > axesBefore
+        && (axesBefore == 0
+            || std::ranges::any_of(heard.claims,
+                                   [](const Claim& c) { return sameText(c.what, QStringLiteral("Axis count")); })
+            || std::ranges::any_of(heard.catalogueFaults,
+                                   [](const QString& f) { return f.contains(QLatin1String("\"All Controllers.TotalAxes\"")); }));
+    QStringList after = first.bill;
+    if (const QList<int> axes = billAxes(first.billText); raised && axes.size() == after.size())
+        for (qsizetype i = after.size() - 1; i >= 0; --i)
+            if (axes.at(i) > axesBefore)
+                after.removeAt(i);
+    for (const QString& line : billChanges(before, after)) {
         const QString p = part(line);
-        if ((holds(file, p) || holds(savedLines, p)) && !waits(p)
+        // Done, finishing a configuration, bills what its lines now hold.
+        bool finished = false;
+        for (int at = 1; done && !finished && at <= savedLines.size(); ++at)
+            finished = SessionChecks::configurationLine(kind, at) && heldPart({savedLines.at(at - 1)}, p);
+        const bool waits = finished || (incomplete && (heldPart(kept, p) || (cleared && ofConfiguration(p))));
+        if ((heldPart(file, p) || heldPart(savedLines, p)) && !waits
             && std::ranges::none_of(named, [&](const QString& n) { return n.contains(p, Qt::CaseInsensitive); }))
             v.faults << QStringLiteral("the bill line \"%1\" came or went, untold").arg(line);
     }
-    for (const Claim& c : heard.claims) {
-        if (!c.saved.isEmpty() && !holdsLine(file, c.saved))
-            v.faults << QStringLiteral("told the file holds \"%1\", which it does not").arg(c.saved);
-        if (!c.now.isEmpty() && !holdsLine(savedLines, c.now))
-            v.faults << QStringLiteral("told the project now holds \"%1\", which Save As does not write").arg(c.now);
-    }
-
-    // A saved option no longer offered keeps the options dialog's own message
-    // and stays in the record, for the user to choose again.
-    const QStringList withdrawn = withdrawnLevels(changed, kind, held, file);
-    const QString lost = kind == SetupKinds::Controller ? kLostController : kLostDriveController;
-    for (const QString& level : withdrawn) {
-        if (!heard.lost.contains(lost))
-            v.faults << QStringLiteral("the options %1 withdrawn, untold by the options dialog").arg(level);
-        if (!holdsLine(savedLines, quoted(level).value(0)))
-            v.faults << QStringLiteral("the options %1 withdrawn, left out of the file").arg(level);
-    }
+    // Done with nothing changed changes nothing billed.
+    if (!heard.discarded && first.billAtOpen != first.bill)
+        v.faults << QStringLiteral("the bill at Open (%1) is not the bill after Done (%2)")
+                        .arg(first.billAtOpen.join(QLatin1String(", ")), first.bill.join(QLatin1String(", ")));
     if (!first.unoffered.isEmpty())
         v.faults << QStringLiteral("bills ") + first.unoffered.first();
+    for (int axis : heard.kept)
+        if (kind != SetupKinds::Controller || axis <= axesNow)
+            v.faults << QStringLiteral("told axis %1 kept above a count of %2").arg(axis).arg(axesNow);
+    // The axis count is the catalogue's for the configuration it keeps.
+    if (kind == SetupKinds::Controller)
+        if (const std::optional<int> axes =
+                catalogueAxes(changed, first.values.controller.configuration.Controller_Part_Number);
+            axes && *axes != axesNow)
+            v.faults << QStringLiteral("holds %1 axes where the catalogue gives %2").arg(axesNow).arg(*axes);
 
-    // Reopened, nothing new: the options dialog's message and the catalogue's faults may come again.
+    // A saved option no longer offered: the options dialog's sentence opens
+    // the one message, which names the level by its saved value; the level
+    // is not written back. The sentence tells nothing else, save that the
+    // catalogue names no options for the product.
+    const std::optional<SavedLevel> withdrawn = withdrawnLevel(changed, kind, held, file);
+    const QString lost = kind == SetupKinds::Controller ? kLostController : kLostDriveController;
+    if (withdrawn) {
+        const QString level = QStringLiteral("the options level %1 \"%2\" withdrawn").arg(withdrawn->level).arg(withdrawn->value);
+        if (!heard.lost.contains(lost))
+            v.faults << level + QStringLiteral(", the options dialog's sentence untold");
+        if (std::ranges::none_of(heard.claims, [&](const Claim& c) { return sameText(c.saved, withdrawn->value); }))
+            v.faults << level + QStringLiteral(", its value unnamed");
+        if (sameText(savedLines.value(withdrawn->line - 1), withdrawn->value))
+            v.faults << level + QStringLiteral(", written back by Save As");
+    } else if (!heard.lost.isEmpty() && !namesNoOptions(changed, kind, held)) {
+        v.faults << QStringLiteral("told \"%1\", though no saved option is withdrawn").arg(heard.lost.first());
+    }
+
+    // Reopened on the same catalogue, what Save As wrote tells nothing, bills the same and saves the same bytes.
     const ProjectOpening::Once& again = run.again;
     if (!again.opened) {
         v.faults << QStringLiteral("what Save As wrote is refused: ") + again.messages.join(QLatin1String(" | "));
         return v;
     }
-    const Heard reheard = hear(change, again.messages, asked || heard.discarded);
-    if (!reheard.claims.isEmpty() || !reheard.faults.isEmpty()
-        || std::ranges::any_of(reheard.lost, [&](const QString& m) { return !heard.lost.contains(m); })
-        || std::ranges::any_of(reheard.catalogueFaults,
-                               [&](const QString& f) { return !heard.catalogueFaults.contains(f); }))
+    if (const Heard reheard = hear(change, again.messages, again.toldAtOpen, asked || heard.discarded);
+        reheard.told || !reheard.faults.isEmpty()
+        || std::ranges::any_of(reheard.faultsAtDone, [&](const QString& f) { return !heard.faultsAtDone.contains(f); }))
         v.faults << QStringLiteral("what Save As wrote opens with: ") + again.messages.join(QLatin1String(" | "));
     if (!again.unoffered.isEmpty())
         v.faults << QStringLiteral("reopened, bills ") + again.unoffered.first();
-    if (const QString difference = firstDifference(first.saved, again.saved); !difference.isEmpty())
-        v.faults << QStringLiteral("what Save As wrote saves otherwise: ") + difference;
+    if (again.bill != first.bill || again.billText != first.billText) {
+        const QStringList lines = billChanges(first.bill, again.bill);
+        v.faults << QStringLiteral("what Save As wrote bills otherwise: ")
+                + (lines.isEmpty() ? QStringLiteral("in case or descriptions") : lines.join(QLatin1String(", ")));
+    }
+    if (again.saved != first.saved) {
+        const QString difference = firstDifference(first.saved, again.saved);
+        v.faults << QStringLiteral("what Save As wrote saves otherwise: ")
+                + (difference.isEmpty() ? QStringLiteral("in case or as one none for another") : difference);
+    }
     return v;
 }

@@ -1,6 +1,7 @@
 #include "support/OfferedBill.h"
 
 #include "platform/DatabaseFault.h"
+#include "platform/Win1252.h"
 #include "setup/common/InputVoltage.h"
 #include "setup/common/MotorPartNumber.h"
 #include "setup/controller/ControllerConnection.h"
@@ -25,6 +26,16 @@ namespace {
 const QString kNotApplicable = QStringLiteral("N/A");
 const QString kKeyway = QStringLiteral("K = Keyway");
 
+// Texts compare as a project file holds them (a line break as LF, a
+// character outside Windows-1252 as "?") and without regard to case.
+bool sameText(const QString& a, const QString& b)
+{
+    const auto held = [](const QString& text) {
+        return Win1252::encode(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    };
+    return QString::fromLatin1(held(a)).compare(QString::fromLatin1(held(b)), Qt::CaseInsensitive) == 0;
+}
+
 // One line the configuration may bill: one of the parts, in one of the
 // quantities, and, where a project file supplies the description, with it.
 struct Offer {
@@ -41,16 +52,14 @@ struct Offer {
     std::optional<QString> description;
     bool taken = false;
 
-    // Names compare as the catalogue compares them, without regard to case.
     bool offers(const QString& part) const
     {
-        return std::ranges::any_of(parts, [&](const QString& p) { return p.compare(part, Qt::CaseInsensitive) == 0; });
+        return std::ranges::any_of(parts, [&](const QString& p) { return sameText(p, part); });
     }
 
     bool takes(const QString& part, int quantity, const QString& text) const
     {
-        return !taken && offers(part) && quantities.contains(quantity)
-            && (!description || description->compare(text, Qt::CaseInsensitive) == 0);
+        return !taken && offers(part) && quantities.contains(quantity) && (!description || sameText(*description, text));
     }
 };
 
@@ -146,8 +155,9 @@ void addCards(QList<Offer>& offers, bool jtr, bool duw, bool lumio)
                            rs.text(QStringLiteral("DUW Description")));
                 for (int count = 1; count <= 8; ++count)
                     card.quantities << count;
+                // No bill line has a quantity below one, however the catalogue writes it.
                 const QString own = rs.text(QStringLiteral("Required Quantity"));
-                if (!own.isEmpty() && own != QLatin1String("0"))
+                if (!own.trimmed().isEmpty() && billed(own) >= 1)
                     card.quantities << billed(own);
                 offers.append(card);
             });
@@ -391,8 +401,9 @@ Owner controller()
             breakout.parts << base;
             continue;
         }
+        // A port count is its number, blanks around it aside.
         for (const QString& count : ports)
-            breakout.parts += cableParts(ControllerConnection::completeBreakout(base, count));
+            breakout.parts += cableParts(ControllerConnection::completeBreakout(base, count.trimmed()));
     }
     owner.offers << breakout;
     return owner;
@@ -434,18 +445,30 @@ bool standIn(const QString& part)
                 .isEmpty();
 }
 
-// The description column of each bill line of Report_Text, in bill order.
+// The description column of each bill line of Report_Text, in bill order. A
+// catalogue text may hold line breaks of its own: a description runs to the
+// line break before the next line's part number, the last to the report's end.
 QStringList billDescriptions()
 {
-    const QStringList lines =
-        Report_Text.section(QStringLiteral("Description\r\n\r\n"), 1).split(QStringLiteral("\r\n"));
+    const QString bill = Report_Text.section(QStringLiteral("Description\r\n\r\n"), 1);
+    const QString gap(23, QLatin1Char(' '));
+    const QString lineBreak = QStringLiteral("\r\n");
     QStringList descriptions;
+    qsizetype from = 0;
     for (int i = 1; i <= BOM_Count; ++i) {
-        const QString& line = lines.value(i - 1);
         const QString& part = BOM_Part_Number[i];
-        const QString lead = QString(23, QLatin1Char(' ')) + part;
-        const qsizetype at = line.indexOf(lead);
-        descriptions << (at < 0 ? QString() : line.mid(at + lead.size() + std::max<qsizetype>(0, 24 - part.size())));
+        const qsizetype at = bill.indexOf(gap + part, from);
+        if (at < 0) {
+            descriptions << QString();
+            continue;
+        }
+        const qsizetype start = at + gap.size() + part.size() + std::max<qsizetype>(0, 24 - part.size());
+        const qsizetype next = i < BOM_Count ? bill.indexOf(gap + BOM_Part_Number[i + 1], start) : -1;
+        qsizetype end = next < 0 ? bill.size() : bill.lastIndexOf(lineBreak, next);
+        while (next < 0 && bill.mid(start, end - start).endsWith(lineBreak))
+            end -= lineBreak.size();
+        descriptions << bill.mid(start, std::max<qsizetype>(0, end - start));
+        from = std::max(start, end);
     }
     return descriptions;
 }
@@ -460,7 +483,7 @@ QString why(const Owner& owner, const QString& part, int quantity, const QString
     const QString as = QStringLiteral("is offered for %1 as its %2").arg(owner.name, offer->what);
     if (!offer->quantities.contains(quantity))
         return as + QStringLiteral(", but not %1 of it").arg(quantity);
-    if (offer->description && offer->description->compare(description, Qt::CaseInsensitive) != 0)
+    if (offer->description && !sameText(*offer->description, description))
         return as + QStringLiteral(", described \"%1\"").arg(*offer->description);
     return as + QStringLiteral(", fewer times than billed");
 }

@@ -2,6 +2,7 @@
 
 #include "support/AppFixture.h"
 #include "support/OfferedBill.h"
+#include "support/SessionChecks.h"
 
 #include "shell/Form.h"
 #include "shell/Forms.h"
@@ -39,11 +40,14 @@ ProjectOpening::Once ProjectOpening::open(const QString& path, const QString& sa
     m_msg.clear();
     m_files.queuePath(path);
     m_main.mnuOpen_Click();
+    const qsizetype toldAtOpen = m_msg.prompts().size();
+    const QStringList billAtOpen = Project_Path.isEmpty() ? QStringList() : SessionChecks::projectReport().bill;
     for (const SetupKinds::Kind& kind : SetupKinds::all())
         if (Form* options = kind.optionsDialog.isEmpty() ? nullptr : Forms::find(kind.optionsDialog))
             options->findChild<QPushButton*>(QStringLiteral("cmdDone"))->click();
     AppFixture::processEvents();
     once.messages = m_msg.prompts();
+    once.toldAtOpen = toldAtOpen;
     m_msg.clear();
     if (Project_Path.isEmpty()) {
         once.title = m_main.windowTitle();
@@ -51,6 +55,8 @@ ProjectOpening::Once ProjectOpening::open(const QString& path, const QString& sa
     }
     Once shown = this->shown(savedName);
     shown.messages = once.messages;
+    shown.toldAtOpen = toldAtOpen;
+    shown.billAtOpen = billAtOpen;
     return shown;
 }
 

@@ -18,13 +18,17 @@ class mdiMain;
 class ProjectOpening {
 public:
     struct Once {
+        // The messages of the opening, then those of the options dialog's Done.
         QStringList messages;
+        qsizetype toldAtOpen = 0;
         // The project is named in the title: it opened.
         bool opened = false;
         QString title;
         // The report's bill of material, and its lines as "quantity part".
         QString billText;
         QStringList bill;
+        // The bill as the project opened, before the options dialog's Done.
+        QStringList billAtOpen;
         // What OfferedBill finds in the bill.
         QStringList unoffered;
         QByteArray saved;

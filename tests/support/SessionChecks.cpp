@@ -344,25 +344,40 @@ QStringList SessionChecks::differences(const QString& before, const QString& aft
     return out;
 }
 
-QStringList SessionChecks::withoutRequiredCardsBack(const QStringList& prompts)
+QStringList SessionChecks::withoutWhatDoneGives(const QStringList& prompts)
 {
+    static const QRegularExpression count(
+        QStringLiteral("^(Servo |Stepper )?[Aa]xis count: \"(\\d+)\" in the project file, (?:\"(\\d+)\" now|none now)\\.$"));
+    static const QRegularExpression kept(QStringLiteral("^Ax(?:is|es) [\\d, and]+ (?:is|are) kept but not billed\\.$"));
     static const QRegularExpression cardBack(
         QStringLiteral("^(?:Controller|Drive/controller) accessory: \"([^\"]*)\" now, not in the project file\\.$"));
     QStringList out;
     for (const QString& prompt : prompts) {
         const QStringList lines = prompt.split(QStringLiteral("\r\n"));
-        const bool onlyCards =
+        const auto cardBackLine = [](const QString& line) {
+            const QRegularExpressionMatch m = cardBack.match(line);
+            return m.hasMatch()
+                && !Run_Query(QStringLiteral("SELECT [DUW Number] FROM ExpIO WHERE [DUW Number] = ? AND "
+                                             "[Required Quantity] IS NOT NULL AND [Required Quantity] <> '' "
+                                             "AND [Required Quantity] <> '0'"),
+                              {m.captured(1)})
+                        .eof();
+        };
+        // The counts the project now holds, which the reopening took from the catalogue.
+        const auto countLine = [](const QString& line) {
+            const QRegularExpressionMatch m = count.match(line);
+            if (!m.hasMatch())
+                return kept.match(line).hasMatch();
+            const int now = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+            return now == (m.captured(1).isEmpty() ? Total_Axes
+                                                   : m.captured(1) == QLatin1String("Servo ") ? Total_Servos
+                                                                                             : Total_Steppers);
+        };
+        const bool onlyDone =
             lines.size() > 1 && lines.first().contains(QLatin1String(" differ; the project now holds "))
-            && std::all_of(lines.begin() + 1, lines.end(), [](const QString& line) {
-                   const QRegularExpressionMatch m = cardBack.match(line);
-                   return m.hasMatch()
-                       && !Run_Query(QStringLiteral("SELECT [DUW Number] FROM ExpIO WHERE [DUW Number] = ? AND "
-                                                    "[Required Quantity] IS NOT NULL AND [Required Quantity] <> '' "
-                                                    "AND [Required Quantity] <> '0'"),
-                                     {m.captured(1)})
-                               .eof();
-               });
-        if (!onlyCards)
+            && std::all_of(lines.begin() + 1, lines.end(),
+                           [&](const QString& line) { return cardBackLine(line) || countLine(line); });
+        if (!onlyDone)
             out << prompt;
     }
     return out;

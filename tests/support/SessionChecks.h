@@ -71,9 +71,11 @@ enum Leaving { ByDone, ByCloseBox, LeftOpen };
 // always a difference.
 QStringList differences(const QString& before, const QString& after, int kind, Leaving leaving);
 
-// The messages of a reopening less one that names nothing but cards the
-// catalogue requires coming back: a file holds no card at 0, and the
-// reopening proposes a required card again, as the accessory dialog does.
-QStringList withoutRequiredCardsBack(const QStringList& prompts);
+// The messages of a reopening less one that names nothing but what Done
+// gives a configuration the file holds: cards the catalogue requires coming
+// back (a file holds no card at 0, and the reopening proposes a required card
+// again, as the accessory dialog does), and the axis counts the configuration
+// has where a session saved it changed since its last Done.
+QStringList withoutWhatDoneGives(const QStringList& prompts);
 
 } // namespace SessionChecks

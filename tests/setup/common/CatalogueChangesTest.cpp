@@ -1,14 +1,18 @@
 // The catalogues a maker may ship next, each against every seed project, from
 // each base catalogue (the sample, and the maker's catalogue of what the sample
-// lacks): every table emptied, doubled and in lower case, every
-// column the program reads Null and empty, every options value and every
+// lacks): every table emptied, doubled and in lower case, its placeholders in
+// lower case, a row added to its list, every column the program reads Null
+// and empty in every row and in one row, every options value and every
 // product's options withdrawn, every part number, accessory and code renamed,
-// a second row for a key, and pairs of these. Opened through File > Open with
-// the options dialogs it shows closed by Done, exported, saved with Save As
-// and opened again, each case keeps what ChangedCatalogueOpening says an
-// opening on a changed catalogue must keep. Each failing case is one line:
-// the base, the change, the seed, what went wrong; QUENRO_CATALOGUE_CHANGE
-// set to a part of a change's statements runs only such changes.
+// a second row for a key, a controller's axis counts lowered and raised,
+// blanks around numbers, line breaks and characters outside Windows-1252 in
+// shown texts, and pairs of these. Opened through File > Open with the
+// options dialogs it shows closed by Done, exported, saved with Save As and
+// opened again, each case keeps what ChangedCatalogueOpening says an opening
+// on a changed catalogue must keep. Each failing case is one line: the base,
+// the kind of change, the change, the seed, what went wrong;
+// QUENRO_CATALOGUE_CHANGE set to a part of a change's statements runs only
+// such changes.
 
 #include "support/AppFixture.h"
 #include "support/CatalogueChange.h"
@@ -16,6 +20,7 @@
 #include "support/ProjectOpening.h"
 #include "support/SqliteFile.h"
 
+#include "shell/AxisRecord.h"
 #include "shell/Globals.h"
 #include "shell/mdiMain.h"
 
@@ -163,6 +168,7 @@ TEST_P(CatalogueChangesTest, EverySeedOpensAsBeforeOrIsTold)
         ASSERT_EQ(kBases[b].write(base.folder.path()), QString()) << kBases[b].name;
         // Each seed opens in silence as it was written, billing what the catalogue offers, on every base.
         QStringList held;
+        QList<std::pair<QString, int>> controllers;
         for (const QString& seed : m_seeds) {
             base.runs << runOn(base.folder.path(), seed);
             const ProjectOpening::Run& run = base.runs.last();
@@ -176,8 +182,15 @@ TEST_P(CatalogueChangesTest, EverySeedOpensAsBeforeOrIsTold)
                               << run.thrown.toStdString() << run.first.messages.join(" | ").toStdString()
                               << run.first.unoffered.join(" | ").toStdString();
             held << QString::fromLatin1(run.file).split(QLatin1Char('\r')) << run.first.bill;
+            // A controller's counts go below the last axis it configures.
+            const auto& axes = run.first.values.axes;
+            const auto last = std::find_if(axes.rbegin(), axes.rend(), [](const AxisRecord& r) {
+                return !(static_cast<const AxisSelections&>(r) == AxisSelections());
+            });
+            if (const QString& part = run.first.values.controller.configuration.Controller_Part_Number; !part.isEmpty())
+                controllers.append({part, static_cast<int>(axes.rend() - last)});
         }
-        base.changes = CatalogueChange::all(base.folder.filePath(kCatalogue), held);
+        base.changes = CatalogueChange::all(base.folder.filePath(kCatalogue), held, controllers);
     }
 
     // QUENRO_CATALOGUE_CHANGE: only the changes whose statements hold this text, all in shard 0.
@@ -195,6 +208,7 @@ TEST_P(CatalogueChangesTest, EverySeedOpensAsBeforeOrIsTold)
             const QString path = folder.filePath(kCatalogue);
             if (!QFile::copy(basePath, path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)
                 || !SqliteFile::run(path, change.statements).isEmpty()) {
+                std::cout << "  the schema refuses: " << change.text().toStdString() << std::endl;
                 ++counts[b].refusedBySchema;
                 continue;
             }
@@ -208,13 +222,13 @@ TEST_P(CatalogueChangesTest, EverySeedOpensAsBeforeOrIsTold)
                 ++counts[b].outcomes[verdict.outcome];
                 if (!verdict.faults.isEmpty()) {
                     ++counts[b].failed[verdict.messageKind];
-                    const auto shown = [](const QStringList& messages) {
-                        return messages.join(QLatin1String(" | ")).replace(QLatin1String("\r\n"), QLatin1String(" / "));
+                    const auto shown = [](const QStringList& messages, const QString& between) {
+                        return messages.join(between).replace(QLatin1String("\r\n"), QLatin1String(" / "));
                     };
-                    failures << QStringLiteral("%1 | %2 | %3: %4\n    told: %5\n    told again: %6")
-                                    .arg(QLatin1String(kBases[b].name), change.text(),
-                                         QFileInfo(m_seeds.at(s)).fileName(), verdict.faults.join(QLatin1String("; ")),
-                                         shown(run.first.messages), shown(run.again.messages));
+                    failures << QStringLiteral("%1 | %2 | %3 | %4: %5\n    told: %6\n    told again: %7")
+                                    .arg(QLatin1String(kBases[b].name), CatalogueChange::kindName(change.kind), change.text(),
+                                         QFileInfo(m_seeds.at(s)).fileName(), shown(verdict.faults, QStringLiteral("; ")),
+                                         shown(run.first.messages, QStringLiteral(" | ")), shown(run.again.messages, QStringLiteral(" | ")));
                 } else if (verdict.outcome == ChangedCatalogueOpening::Told
                            || verdict.outcome == ChangedCatalogueOpening::Refused) {
                     ++counts[b].byMessage[verdict.messageKind];

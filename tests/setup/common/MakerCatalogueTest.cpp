@@ -402,15 +402,16 @@ INSTANTIATE_TEST_SUITE_P(
                {"cmbController_Cable_Length", " []"}},
               {"1|ZC9-D2|Controller", "1|SMD904|SMD-900 Drive Axis 1", "1|SZ171A|SZ Series Motor Axis 1"}},
         // A breakout whose rows hold no port count is the catalogue's damage,
-        // named where its one drive would connect: the drive is not taken.
+        // named where its one drive connects: only the ports go, the drive is taken.
         Road {"BreakoutWithoutPortCounts", SetupKinds::Controller, {"ZT900", ""}, {{"Servo"}}, {}, nullptr,
               {"The database System Databases97.mdb has no value in column \"All Controllers.TNL Axes\" for "
                "\"ZT900\"."},
               {"cmb1(0) S = Standard [S = Standard]", "cmb1(1) hidden N/A [N/A]", "cmb1(2) hidden N/A [N/A]",
                "cmb1(3) hidden N/A [N/A]", "cmb1(4) hidden N/A [N/A]", "cmb1(5) hidden N/A [N/A]"},
-              {{"cmbDrive", " [BSD-900]"},
-               {"txtController", "hidden Required Controller Accessories: \r\nDrive Specific Controller Accessory: "
-                                 "\r\nCables: \r\nNotes: "}},
+              {{"cmbDrive", "BSD-900 [BSD-900]"},
+               {"txtController", "Required Controller Accessories: TNL-ZTn\r\nDrive Specific Controller Accessory: "
+                                 "N/A\r\nCables: CDC-SV\r\nNotes: Controller to servo drive: +/-10 V command, "
+                                 "encoder return, enable and fault"}},
               {"1|ZT9-S|Controller"}}),
     [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 

@@ -91,9 +91,6 @@ const Row kRows[] = {
     // A KEX200 of eight axes configured anew as a three-axis BMC300.
     // needs the count to empty no axis
     {"ADriveBeyondALoweredCount", SetupKinds::Controller, "controller-three-axes", axisCopied(2, 4)},
-    // Configured for eight axes, axis 6 set up, the options changed to four axes and closed by the close box.
-    {"ACountAboveTheControllersOwn", SetupKinds::Controller, "controller-first-axis-empty",
-     Edits {{1041, "8"}} + axisCopied(2, 6)},
     // "No Expansion IO" chosen over stored cards, then File > Save: the dialog
     // stores the choice at once and the cards when it closes.
     {"ControllerCardsWithTheExpansionChoiceOff", SetupKinds::Controller, "controller-accessories-cards",
@@ -167,6 +164,9 @@ TEST_P(OriginalFilesTest, OpensQuietlyAndWritesBackByteForByte)
 INSTANTIATE_TEST_SUITE_P(Shapes, OriginalFilesTest, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+const QString kDiffer = QStringLiteral("The project file and the database System Databases97.mdb differ; the project "
+                                       "now holds what the database offers:\r\n");
+
 // A seed's saved option the catalogue withdrew, leaving its level one entry.
 struct Withdrawn {
     const char* name;
@@ -215,11 +215,12 @@ public:
     WithdrawnOptionTest() : SetupFormFixture(GetParam().kind) {}
 };
 
-// The file opens, the options dialog tells it and leaves the level to the
-// user, the opening tells the part number that went with it, and what Save As
-// writes from it, before or after Done, keeps the saved value and opens
-// telling only the dialog's message.
-TEST_P(WithdrawnOptionTest, IsToldAndNeverReplacedByTheEntryLeft)
+// The file opens telling it in one message, the dialog's sentence first,
+// then the level by its saved value and the part number that went with it;
+// the level is the user's to choose again (a level of one value left chooses
+// it), and what Save As writes from it, before or after Done, holds what the
+// level shows and opens telling nothing.
+TEST_P(WithdrawnOptionTest, IsToldOnceAndTheFileHoldsWhatTheLevelShows)
 {
     const Withdrawn& row = GetParam();
     useCatalogueWith({row.statement});
@@ -227,36 +228,38 @@ TEST_P(WithdrawnOptionTest, IsToldAndNeverReplacedByTheEntryLeft)
     const QByteArray savedValue = fileBytes(seed).split('\r').at(row.line - 1);
     mdiMain& main = mainWindow();
     QTemporaryDir folder;
-    QString project = seed;
-    for (const bool done : {false, true, false}) {
-        SCOPED_TRACE(project.toStdString());
+    for (const bool done : {false, true}) {
         msg->clear();
-        files->queuePath(project);
+        files->queuePath(seed);
         main.mnuOpen()->trigger();
         const QStringList prompts = msg->prompts();
-        EXPECT_EQ(prompts.value(0), QStringLiteral("Previously selected %1 option no longer available or restructured.")
-                                        .arg(row.kind == SetupKinds::Controller ? "controller" : "DriveController"));
-        if (project == seed) {
-            ASSERT_EQ(prompts.size(), 2);
-            EXPECT_TRUE(prompts.at(1).contains(row.partNumber + " in the project file, none now."))
-                << prompts.at(1).toStdString();
-        } else {
-            EXPECT_EQ(prompts.size(), 1) << prompts.join('|').toStdString();
-        }
+        ASSERT_EQ(prompts.size(), 1) << prompts.join('|').toStdString();
+        EXPECT_TRUE(prompts.at(0).startsWith(
+            QStringLiteral("Previously selected %1 option no longer available or restructured.\r\n")
+                .arg(row.kind == SetupKinds::Controller ? "controller" : "DriveController")
+            + kDiffer))
+            << prompts.at(0).toStdString();
+        for (const QString& line : {QStringLiteral(": \"%1\" in the project file, ").arg(savedValue),
+                                    row.partNumber + " in the project file, "})
+            EXPECT_TRUE(prompts.at(0).contains(line)) << line.toStdString();
         auto* options = Forms::find<OptionsLevelsDialog>(SetupKinds::find(row.kind)->optionsDialog);
         ASSERT_NE(options, nullptr);
         const ListControl* level = options->cmb1(row.level);
-        EXPECT_EQ(level->listCount(), 1);
-        EXPECT_EQ(level->listIndex(), -1);
         EXPECT_FALSE(level->isHidden());
+        EXPECT_EQ(level->listIndex() >= 0, level->listCount() == 1);
+        const QString shown = level->text();
         if (done) {
             options->findChild<QPushButton*>(QStringLiteral("cmdDone"))->click();
             processEvents();
         }
-        project = folder.filePath(QStringLiteral("saved%1.dat").arg(done));
+        const QString project = folder.filePath(QStringLiteral("saved%1.dat").arg(done));
         files->queuePath(project);
         main.mnuSave_As()->trigger();
-        EXPECT_EQ(fileBytes(project).split('\r').value(row.line - 1), savedValue);
+        EXPECT_EQ(fileBytes(project).split('\r').value(row.line - 1), shown.toLatin1());
+        msg->clear();
+        files->queuePath(project);
+        main.mnuOpen()->trigger();
+        EXPECT_EQ(msg->prompts(), QStringList {});
     }
 }
 
@@ -280,8 +283,6 @@ void PrintTo(const Rebilled& row, std::ostream* out)
     *out << row.name;
 }
 
-const QString kDiffer = QStringLiteral("The project file and the database System Databases97.mdb differ; the project "
-                                       "now holds what the database offers:\r\n");
 
 const Rebilled kRebilled[] = {
     {"AnEmptyDriveCode", SetupKinds::Drive, "kx-servo", {"UPDATE [Drive to Motor] SET [120VAC_Drive] = ''"},

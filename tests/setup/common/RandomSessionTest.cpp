@@ -276,7 +276,7 @@ protected:
         opening.shown(QStringLiteral("before.dat"));
         const QString file = QDir(folder).filePath(QStringLiteral("before.dat"));
         const ProjectOpening::Run intact = opening.run(file);
-        if (const QStringList told = doneAsks(intact.first.messages, false);
+        if (const QStringList told = doneAsks(SessionChecks::withoutWhatDoneGives(intact.first.messages), false);
             !intact.thrown.isEmpty() || !intact.first.opened || !told.isEmpty())
             return QStringLiteral("reopened on the sample: ") + intact.thrown + told.join(QLatin1String(" | "));
         const QString sample = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kCatalogue;
@@ -375,7 +375,7 @@ protected:
         }
         if (command == QLatin1String("main.Open")) {
             // On a changed catalogue the options dialog's message and the catalogue's faults may come again.
-            const QStringList kept = SessionChecks::withoutRequiredCardsBack(msg->prompts());
+            const QStringList kept = SessionChecks::withoutWhatDoneGives(msg->prompts());
             const bool cardsBack = kept.size() != msg->prompts().size();
             if (const QStringList told = m_change ? ChangedCatalogueOpening::toldAnew(*m_change, kept) : kept;
                 !told.isEmpty())
@@ -401,7 +401,8 @@ protected:
             m_written[file] = {text, SessionChecks::projectReport().bill};
             m_justSaved = text;
         } else if (command == QLatin1String("main.ExportData") && kind != 0) {
-            const QString report = SessionChecks::projectReport().text;
+            // As the file can hold it: a character Windows-1252 lacks is written as "?".
+            const QString report = Win1252::decode(Win1252::encode(SessionChecks::projectReport().text));
             if (report.isEmpty() || readFile(file) != report)
                 return QStringLiteral("export: the report written is not the open project's (%1 characters written, "
                                       "the project's has %2)")
@@ -450,7 +451,7 @@ protected:
         files->queuePath(path);
         main.mnuOpen()->trigger();
         processEvents();
-        const QStringList told = SessionChecks::withoutRequiredCardsBack(msg->prompts());
+        const QStringList told = SessionChecks::withoutWhatDoneGives(msg->prompts());
         if (!told.isEmpty())
             return QStringLiteral("open: ") + told.join(QLatin1String(" | "));
         m_cardsBack = told.size() != msg->prompts().size();
@@ -889,6 +890,10 @@ INSTANTIATE_TEST_SUITE_P(
             "main.New = frmController_Setup", "main.Save = p2.dat", "cmbController = BMC1600", "main.Save",
             "main.Open = p2.dat", "frmControl.cmb1(0) = 16 = 16 Axes", "frmControl.cmb1(1) = R = Resolver",
             "frmControl.cmb1(2) = 0 = No I/O", "main.Save", "main.Open = p2.dat"}},
+        // A count the catalogue cannot give costs nothing where the file held none.
+        Regression {"ACountTheCatalogueCannotGiveOfANewConfiguration", SetupKinds::DriveController, {
+            "main.Open = controller.dat", "main.ResetAll", "frmController_Setup.cmbController = BMC100",
+            "main.Catalogue = UPDATE [All Controllers] SET [TotalServos] = ''"}},
         Regression {"OptionsRowsWithoutAName", SetupKinds::DriveController, {"cmbMotor_Tech = Stepper",
             "main.Catalogue = INSERT INTO [Controller to Drive] SELECT * FROM [Controller to Drive]; UPDATE [All "
             "DriveControllers] SET [DriveController Name] = ''",

@@ -42,6 +42,31 @@ struct Row {
     QStringList unbilled {};
 };
 
+// The controller-to-drive cable of each axis, gone with its notes and length.
+QStringList cableGone(const QList<int>& axes, const QString& cable, const QString& notes, const QString& length)
+{
+    QStringList lines;
+    for (int a : axes)
+        lines << QStringLiteral("Axis %1 controller to drive cable: \"%2\" in the project file, none now.").arg(a).arg(cable)
+              << QStringLiteral("Axis %1 controller to drive cable notes: \"%2\" in the project file, none now.")
+                     .arg(a)
+                     .arg(notes)
+              << QStringLiteral("Axis %1 controller to drive cable length: \"%2\" in the project file, none now.")
+                     .arg(a)
+                     .arg(length);
+    return lines;
+}
+
+const QString kServoCableNotes =
+    QStringLiteral("Controller to servo drive: +/-10 V command, encoder return, enable and fault");
+const QString kDirectDriveCableNotes =
+    QStringLiteral("Controller to direct-drive amplifier: network command, 3 m only");
+// The breakout of the sixteen axes without its ports.
+const QString kPortsGone[] = {
+    QStringLiteral("Controller breakout: \"TNL-BK16-XX\" in the project file, \"TNL-BKn\" now."),
+    QStringLiteral("Number of breakout ports: \"16\" in the project file, none now."),
+    QStringLiteral("Controller to breakout cable length: \"2\" in the project file, none now.")};
+
 void PrintTo(const Row& row, std::ostream* out)
 {
     *out << row.name;
@@ -50,6 +75,12 @@ void PrintTo(const Row& row, std::ostream* out)
 QString told(const QStringList& lines)
 {
     return (QStringList {kDiffer} + lines).join(QStringLiteral("\r\n"));
+}
+
+// The same, opened by the options dialog's sentence for a level it could not restore.
+QString toldLost(const QStringList& lines)
+{
+    return kControllerLost + QStringLiteral("\r\n") + told(lines);
 }
 
 const Row kRows[] = {
@@ -76,19 +107,22 @@ const Row kRows[] = {
      {"BMC16-16E0-E"},
      {"CTB-26"}},
     // Damage met at a step is named as the catalogue's, and that value is left.
+    // A length without its part number is valid: it stays chosen and bills nothing.
     {"ALengthWithoutItsPartNumber", SetupKinds::Drive, "lm-servo",
-     {"UPDATE Cables SET [Cable Part Number]=NULL WHERE Cable='MPC-S3' AND Length='10'"},
-     {},
-     {told({kDatabase + "has no value in column \"Cables.Cable Part Number\" for \"MPC-S3\", \"10\".",
-            "Motor power cable length: \"10\" in the project file, none now."})},
-     {"BSD4604-A0"},
-     {}},
+     {"UPDATE Cables SET [Cable Part Number]=NULL WHERE Cable='MPC-S3' AND Length='10'"}, {}, {}, {"BSD4604-A0"},
+     {"MPC-S3-010"}},
     // A controller whose every options row is gone: the options' message, and what went with them.
     {"TheControllersOptionsGone", SetupKinds::Controller, "controller-three-axes",
      {"DELETE FROM [All Controllers] WHERE [Controller Name]='BMC300'"},
      {},
-     {kControllerLost, told({"Controller breakout: \"BRK-300\" in the project file, none now.",
-                             "Controller part number: \"BMC3-E0E\" in the project file, none now."})},
+     {toldLost({"Controller breakout: \"BRK-300\" in the project file, none now.",
+                "Controller option 1: \"3 = 3 Axes\" in the project file, none now.",
+                "Controller option 2: \"E = Encoder\" in the project file, none now.",
+                "Controller option 3: \"0 = No I/O\" in the project file, none now.",
+                "Controller option 4: \"E = Ethernet\" in the project file, none now.",
+                "Controller option 5: \"N/A\" in the project file, none now.",
+                "Controller option 6: \"N/A\" in the project file, none now.",
+                "Controller part number: \"BMC3-E0E\" in the project file, none now."})},
      {"BSD2303-A0"},
      {"BMC3-E0E", "BRK-300", "HMI-7"}},
     // A part number the reopening looks up, from a value the file holds.
@@ -142,15 +176,15 @@ const Row kRows[] = {
             "Drive/controller part number: \"BSC2306-E20\" in the project file, none now."})},
      {"FLT-230"},
      {"BSC2306-E20"}},
-    // Options the catalogue cannot build a part number for: the project opens
-    // without them and the fault is told, as the options button tells it.
+    // A drive/controller the catalogue cannot build a part number for: only
+    // that part number goes, told with the fault; its options and cards stay.
     {"AConstructionRowWithoutItsName", SetupKinds::DriveController, "drive-controller-accessories-cards",
      {"UPDATE [DriveController Construction] SET [DriveController Name] = NULL"}, {},
      {told({"The database System Databases97.mdb has no row for \"BSC-230\" in column \"DriveController "
             "Construction.DriveController Name\".",
             "Drive/controller part number: \"BSC2306-E20\" in the project file, none now."})},
-     {"KX231AE-SC0"},
-     {"BSC2306-E20", "TUQ16-IN"}},
+     {"KX231AE-SC0", "TUQ16-IN"},
+     {"BSC2306-E20"}},
     // A withdrawn expansion choice is named by the number the file holds.
     {"ExpansionWithdrawn", SetupKinds::DriveController, "drive-controller-accessories-cards",
      {"UPDATE [All DriveControllers] SET [JTR Ready] = NULL"}, {},
@@ -164,13 +198,91 @@ const Row kRows[] = {
     // A saved option no longer offered: the cards wait for a configuration that takes them.
     {"AWithdrawnOptionsCardsWait", SetupKinds::Controller, "controller-accessories-cards", {},
      {{1045, "D = DIN Rail "}},
-     {kControllerLost, told({"Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
+     {toldLost({"Controller option 1: \"D = DIN Rail \" in the project file, none now.",
+                "Controller option 2: \"24 = 24 VDC Logic Supply\" in the project file, none now.",
+                "Controller option 3: \"4 = 4 Axes\" in the project file, none now.",
+                "Controller option 4: \"E = Ethernet\" in the project file, none now.",
+                "Controller option 5: \"N/A\" in the project file, none now.",
+                "Controller option 6: \"0 = No Display\" in the project file, none now.",
+                "Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
      {},
      {"KEX2D-4E0", "LUM-AI04", "HX25-08"}},
     {"AnEmptiedLastLevel", SetupKinds::Controller, "controller-accessories-cards", {}, {{1050, ""}},
      {told({"Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
      {},
      {"KEX2D-4E0", "LUM-AI04", "HX25-08"}},
+    // Options changed to four axes and closed by the close box, which takes
+    // no count: the count the configuration has is told, so that Done bills
+    // what Open billed.
+    {"ACountAboveTheControllersOwn", SetupKinds::Controller, "controller-first-axis-empty", {}, {{1041, "8"}},
+     {told({"Axis count: \"8\" in the project file, \"4\" now."})}},
+    // A fault costs only the value it is in: a length row without its length
+    // is an empty entry, which changes nothing where the project uses another
+    // and leaves the project's own length for the user.
+    {"AnUnusedLengthEmpty", SetupKinds::Drive, "lm-servo",
+     {"UPDATE Cables SET Length='' WHERE Cable='MPC-S3' AND Length='25'"}, {}, {}, {"MPC-S3-010"}, {}},
+    {"AnUnusedLengthNull", SetupKinds::Drive, "lm-servo",
+     {"UPDATE Cables SET Length=NULL WHERE Cable='FBC-R' AND Length='25'"}, {}, {}, {"FBC-R-010"}, {}},
+    {"TheProjectsLengthEmpty", SetupKinds::Drive, "lm-servo",
+     {"UPDATE Cables SET Length='' WHERE Cable='MPC-S3' AND Length='10'"}, {},
+     {told({"Motor power cable length: \"10\" in the project file, none now."})}, {"BSD4604-A0", "LM802BR-SC0"},
+     {"MPC-S3-010"}},
+    {"AControllerCablesLengthNull", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE Cables SET Length=NULL WHERE Cable='CDC-SV'"}, {},
+     {told({"Axis 2 controller to drive cable length: \"1\" in the project file, none now."})}, {"BMC3-E0E"}, {}},
+    // An empty cable part number is valid: the length stays, no bill line.
+    {"CablePartNumbersEmpty", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE Cables SET [Cable Part Number]=''"}, {}, {}, {"BMC3-E0E", "BSD2303-A0"}, {}},
+    // A Null in a controller-drive pair is none: the controller and every axis stay.
+    {"APairsCableNull", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [Controller to Drive] SET Cable=NULL WHERE [Controller Name]='BMC300' AND [Drive Name]='BSD-230'"}, {},
+     {told(cableGone({2}, "CDC-SV", kServoCableNotes, "1"))}, {"BMC3-E0E", "BSD2303-A0"}, {}},
+    {"APairsAccessoryNull", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [Controller to Drive] SET ControllerDriveRequired_Accessory=NULL WHERE [Controller Name]='BMC300' AND "
+      "[Drive Name]='BSD-230'"},
+     {}, {}, {"BMC3-E0E", "BSD2303-A0"}, {}},
+    {"ASixteenAxisPairsCableNull", SetupKinds::Controller, "controller-sixteen-axes",
+     {"UPDATE [Controller to Drive] SET Cable=NULL WHERE [Controller Name]='BMC1600' AND [Drive Name]='BDD-230'"}, {},
+     {told(cableGone({1, 2, 8, 9, 15, 16}, "CDC-DD", kDirectDriveCableNotes, "3"))}, {"BMC16-16E0-E", "BDD230-00"}, {}},
+    // Breakout ports without a count: only the ports, and what they give, go.
+    {"PortCountsEmpty", SetupKinds::Controller, "controller-sixteen-axes",
+     {"UPDATE [All Controllers] SET [TNL Axes]='' WHERE [Controller Name]='BMC1600'"}, {},
+     {told({kDatabase + "has no value in column \"All Controllers.TNL Axes\" for \"BMC1600\".", kPortsGone[0],
+            kPortsGone[1], kPortsGone[2]})},
+     {"BMC16-16E0-E", "BDD230-00"}, {}},
+    // A port count changed: one message naming the ports.
+    {"APortCountChanged", SetupKinds::Controller, "controller-sixteen-axes",
+     {"UPDATE [All Controllers] SET [TNL Axes]=12 WHERE [Controller Name]='BMC1600'"}, {},
+     {told({kPortsGone[0], kPortsGone[1], kPortsGone[2]})},
+     {"BMC16-16E0-E"}, {}},
+    // A lowered count is told; the axes above it are kept, unbilled.
+    {"ALoweredAxisCount", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [All Controllers] SET TotalAxes=2 WHERE [Part Number]='BMC3-E0E'"}, {},
+     {told({"Axis count: \"3\" in the project file, \"2\" now.", "Axis 3 is kept but not billed."})}, {"BMC3-E0E"}, {}},
+    // A card's quantity is a number: blanks around it change nothing, a 0 bills nothing.
+    {"CardQuantitiesWithBlanks", SetupKinds::DriveController, "drive-controller-accessories-cards",
+     {"UPDATE ExpIO SET [Required Quantity]=[Required Quantity]||' '"}, {}, {}, {"TUQ16-IN"}, {}},
+    // Compared as the file holds them: told once, what Save As wrote reopens in silence.
+    {"NotesWithALineBreak", SetupKinds::Drive, "lm-servo",
+     {"UPDATE [Drive to Motor] SET Drive_Notes='Line one'||char(13)||char(10)||'Line two' WHERE "
+      "[Drive Name]='BSD-460' AND [Motor Name]='LM'"},
+     {},
+     {told({"Drive notes: \"4.0 A continuous, 12.0 A peak (rms), 400/460 VAC three phase\" in the project file, "
+            "\"Line one\r\nLine two\" now."})},
+     {"BSD4604-A0"},
+     {}},
+    {"APartNumberOutsideTheCodePage", SetupKinds::DriveController, "drive-controller-kx",
+     {"UPDATE [All DriveControllers] SET PartNumber=replace(PartNumber,'-',char(8209))"}, {},
+     {told({QStringLiteral("Drive/controller part number: \"BSC2306-C10\" in the project file, \"BSC2306\u2011C10\" now.")})},
+     {},
+     {}},
+    // A row the catalogue adds tells nothing; one it takes tells only itself.
+    {"AControllerAccessoryAdded", SetupKinds::Controller, "controller-three-axes",
+     {"INSERT INTO [Controller Accessories] VALUES ('BMC300', 'NEWCA = New Accessory')"}, {}, {}, {"BMC3-E0E"}, {}},
+    {"ControllerAccessoriesTaken", SetupKinds::Controller, "controller-three-axes",
+     {"DELETE FROM [Controller Accessories] WHERE [Controller Accessory] LIKE 'HMI-7%'"}, {},
+     {told({"Controller accessory: \"HMI-7 = 7 in Touch Panel\" in the project file, none now."})}, {"BMC3-E0E"},
+     {}},
     // The original's dialog over a catalogue that held a card's row twice stored it twice.
     {"ACardInTwoRows", SetupKinds::DriveController, "drive-controller-accessories-cards", {},
      {{199, "TUQ16-IN"}, {220, "1"}, {157, "16 Digital Inputs"}},
@@ -241,9 +353,9 @@ TEST_P(ReconciliationTest, OpensAsFarAsTheCatalogueAllowsAndTellsEveryDifference
         EXPECT_EQ(Globals::Current_Bill().size(), bill.size());
     }
 
-    // What Save As wrote tells nothing new: at most the options dialog's own
-    // message again, and the catalogue's faults where a step meets them again.
-    const QStringList again = row.told.value(0) == kControllerLost ? QStringList {kControllerLost} : QStringList {};
+    // What Save As wrote tells nothing new: at most the catalogue's faults
+    // where a step meets them again.
+    const QStringList again;
     QStringList faults;
     for (const QString& message : row.told)
         for (const QString& line : message.split(QStringLiteral("\r\n")))

@@ -180,8 +180,8 @@ TEST_F(ControllerFormTest, TheSameControllerAgainStartsUnconfigured)
 }
 
 // Names that are not there are not offered; a pairing whose drive accessory
-// is Null is named as the catalogue's fault and the drive not taken.
-TEST_F(ControllerFormTest, MissingNamesAreNotOfferedAndANullDriveAccessoryIsNamed)
+// is Null pairs them with none, whichever comes first.
+TEST_F(ControllerFormTest, MissingNamesAreNotOfferedAndANullDriveAccessoryIsNone)
 {
     useCatalogueWith({"INSERT INTO Controllers VALUES (NULL)", "INSERT INTO Controllers VALUES ('')",
                       "INSERT INTO Controllers VALUES ('ZZ9')", "INSERT INTO Drives VALUES ('', 'XD-1')",
@@ -189,30 +189,25 @@ TEST_F(ControllerFormTest, MissingNamesAreNotOfferedAndANullDriveAccessoryIsName
     form();
     EXPECT_EQ(items("cmbController"), (QStringList {"9Q10", "BMC100", "BMC1600", "BMC300", "KEX200", "ZZ9"}));
     EXPECT_EQ(items("cmbMotor_Tech"), (QStringList {"Direct Drive", "Servo", "Stepper"}));
-    const QString noCable = "The database System Databases97.mdb has no value in column \"Controller to "
-                            "Drive.ControllerDriveRequired_Accessory\" for \"ZZ9\", \"BSD-230\".";
     // The drive chosen for the controller, and another controller for the drive.
     pick("cmbController", "ZZ9");
     pick("cmbMotor_Tech", "Servo");
-    AxisRecord before = axis(1);
-    const QStringList series = items("cmbMotor_Series");
     msg->clear();
     pick("cmbDrive", "BSD-230");
-    expectOnlyMessage(noCable, MsgBox::OKOnly);
-    EXPECT_EQ(text("cmbDrive"), "");
-    EXPECT_EQ(axis(1), before);
-    EXPECT_EQ(items("cmbMotor_Series"), series);
-    EXPECT_TRUE(hidden("txtController"));
+    EXPECT_EQ(msg->prompts(), QStringList {});
+    EXPECT_EQ(text("cmbDrive"), "BSD-230");
+    EXPECT_EQ(axis(1).Drive_Controller_Accessory, "");
+    EXPECT_EQ(axis(1).Controller_Cable, "CDC-XX");
+    EXPECT_FALSE(hidden("txtController"));
 
     form()->Reset();
     pick("cmbController", "KEX200");
     configure({"Servo", "BSD-230"});
-    before = axis(1);
     msg->clear();
     pick("cmbController", "ZZ9");
-    expectOnlyMessage(noCable, MsgBox::OKOnly);
-    EXPECT_EQ(Controller_Name, "KEX200");
-    EXPECT_EQ(text("cmbController"), "KEX200");
-    EXPECT_EQ(axis(1), before);
+    EXPECT_EQ(msg->prompts(), QStringList {});
+    EXPECT_EQ(Controller_Name, "ZZ9");
+    EXPECT_EQ(axis(1).Drive_Name, "BSD-230");
+    EXPECT_EQ(axis(1).Drive_Controller_Accessory, "");
     EXPECT_FALSE(Loading_Lists);
 }

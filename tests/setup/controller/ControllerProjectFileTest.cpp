@@ -5,6 +5,7 @@
 #include "platform/ListControl.h"
 #include "platform/MultiList.h"
 #include "platform/OptionButton.h"
+#include "setup/controller/frmControl.h"
 #include "setup/controller/frmController_Setup.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -163,16 +165,19 @@ TEST_F(ControllerProjectFileTest, ShortFilesLoadUpToTheirLastNeededLine)
         lines[1040] = count;
         expectRefused(lines.join('\r'));
     }
-    // Saved before its options were done (none) or while they were changed
-    // (another count): the user's own file opens, none taking the controller's count.
-    for (const auto& [count, reopened] : {std::pair {"0", 4}, std::pair {"6", 6}}) {
+    // Saved before its options were done (none), or while they were changed
+    // (another count): the file opens with the count its configuration has,
+    // told where the file held another, so that Done bills what Open billed.
+    const QString told = "The project file and the database System Databases97.mdb differ; the project now holds "
+                         "what the database offers:\r\nAxis count: \"6\" in the project file, \"4\" now.";
+    for (const auto& [count, message] : {std::pair {"0", QString()}, std::pair {"6", told}}) {
         SCOPED_TRACE(count);
         lines[1040] = count;
         msg->clear();
         form()->Reset();
         openProject(lines.join('\r'));
-        EXPECT_EQ(msg->prompts(), QStringList {});
-        EXPECT_EQ(Total_Axes, reopened);
+        EXPECT_EQ(msg->prompts(), message.isEmpty() ? QStringList {} : QStringList {message});
+        EXPECT_EQ(Total_Axes, 4);
     }
     lines = saved.split('\r');
     lines[1034] = "KEX999"; // a controller the catalogue no longer has
@@ -180,10 +185,12 @@ TEST_F(ControllerProjectFileTest, ShortFilesLoadUpToTheirLastNeededLine)
     EXPECT_EQ(text("cmbController"), "");
 }
 
-// A fault of the catalogue is named at Open, not blamed on the project file:
-// a table it lacks, a Null command cable or drive accessory, a row without a
-// value a step needs. A row without its name is not listed: the product the
-// file names is no longer offered.
+// A fault of the catalogue is named at Open, not blamed on the project file,
+// and costs only the value it is in: a table it lacks refuses the file; a Null
+// command cable, drive accessory, cable part number or required accessory is
+// none, and the project opens telling what the file held otherwise; breakout
+// ports without a count cost nothing a file without ports holds. A row without
+// its name is not listed: the product the file names is no longer offered.
 TEST_F(ControllerProjectFileTest, OpenNamesTheCataloguesFaultNotTheFiles)
 {
     configureController("KEX200", kKex4Axes);
@@ -193,37 +200,44 @@ TEST_F(ControllerProjectFileTest, OpenNamesTheCataloguesFaultNotTheFiles)
     const QString path = dir.filePath("kex.dat");
     ASSERT_TRUE(Write_File(path, form()->Save_String(), true));
     const QString database = "The database System Databases97.mdb ";
-    QList<QPair<QString, QString>> cases = {
+    const QString differ = "The project file and the database System Databases97.mdb differ; the project now holds "
+                           "what the database offers:\r\n";
+    struct Case {
+        QString statement;
+        QString message; // empty: none
+        bool opens;
+    };
+    QList<Case> cases = {
         {"UPDATE [Controller to Drive] SET Cable = NULL",
-         QString(database + "has no value in column \"Controller to Drive.Cable\" for \"KEX200\", \"%1\".")
-             .arg(first.Drive_Name)},
-        {"UPDATE [Controller to Drive] SET ControllerDriveRequired_Accessory = NULL",
-         QString(database + "has no value in column \"Controller to Drive.ControllerDriveRequired_Accessory\" for "
-                            "\"KEX200\", \"%1\".")
-             .arg(first.Drive_Name)},
-        {"UPDATE Cables SET [Cable Part Number] = NULL",
-         QString(database + "has no value in column \"Cables.Cable Part Number\" for \"%1\", \"%2\".")
-             .arg(first.Controller_Cable, first.Controller_Cable_Length)},
-        {"UPDATE Motors SET [Motor Name] = NULL", kLoadError},
-        {"UPDATE Controllers SET [Controller Name] = NULL WHERE [Controller Name] = 'KEX200'", kLoadError},
-        // Values a step needs, never told as a withdrawn option nor left out of the bill or file in silence.
+         differ
+             + QString("Axis 1 controller to drive cable: \"%1\" in the project file, none now.\r\n"
+                       "Axis 1 controller to drive cable notes: \"%2\" in the project file, none now.\r\n"
+                       "Axis 1 controller to drive cable length: \"%3\" in the project file, none now.")
+                   .arg(first.Controller_Cable, first.Controller_Cable_Notes, first.Controller_Cable_Length),
+         true},
+        {"UPDATE [Controller to Drive] SET ControllerDriveRequired_Accessory = NULL", {}, true},
+        {"UPDATE Cables SET [Cable Part Number] = NULL", {}, true},
         {"UPDATE [All Controllers] SET [Required Accessory] = NULL WHERE [Controller Name] = 'KEX200'",
-         database + "has no value in column \"All Controllers.Required Accessory\" for \"KEX200\"."},
-        {"UPDATE [All Controllers] SET [TNL Axes] = NULL WHERE [Controller Name] = 'KEX200'",
-         database + "has no value in column \"All Controllers.TNL Axes\" for \"KEX200\"."},
+         differ + QString("Controller breakout: \"%1\" in the project file, none now.").arg(Required_Accessory),
+         true},
+        {"UPDATE [All Controllers] SET [TNL Axes] = NULL WHERE [Controller Name] = 'KEX200'", {}, true},
+        {"UPDATE Motors SET [Motor Name] = NULL", kLoadError, false},
+        {"UPDATE Controllers SET [Controller Name] = NULL WHERE [Controller Name] = 'KEX200'", kLoadError, false},
     };
     for (const char* table : {"Controller to Drive", "All Controllers", "Controller Option Names",
                               "All DriveControllers", "DriveController Option Names", "ExpIO"})
         cases.append({QStringLiteral("DROP TABLE [%1]").arg(table),
-                      database + QStringLiteral("has no table \"%1\".").arg(table)});
-    for (const auto& [statement, message] : cases) {
-        SCOPED_TRACE(statement.toStdString());
-        useCatalogueWith({statement});
+                      database + QStringLiteral("has no table \"%1\".").arg(table), false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement.toStdString());
+        useCatalogueWith({c.statement});
         msg->clear();
         files->queuePath(path);
         mainWindow().mnuOpen()->trigger();
-        EXPECT_EQ(msg->prompts(), QStringList {message});
-        EXPECT_TRUE(Project_Path.isEmpty());
+        EXPECT_EQ(msg->prompts(), c.message.isEmpty() ? QStringList {} : QStringList {c.message});
+        EXPECT_EQ(Project_Path.isEmpty(), !c.opens);
+        if (c.opens)
+            EXPECT_EQ(Controller_Name, "KEX200");
     }
 }
 
@@ -366,15 +380,34 @@ TEST_F(ControllerProjectFileTest, SixteenAxesReopenWholeAndACutExtensionIsRefuse
     QStringList refusing = lines;
     refusing[1035 - 1] = "BMC100";
     expectRefused(refusing.join('\r'));
-    // A lowered count hides the axes beyond it and keeps them: the file writes back as it was.
+    // A count the catalogue lowered is told; it hides the axes beyond it and
+    // keeps them, unbilled, and the file writes them back.
+    useCatalogueWith({"UPDATE [All Controllers] SET TotalAxes = 4 WHERE [Part Number] = 'BMC16-16E0-E'"});
+    msg->clear();
+    openProject(saved);
+    EXPECT_EQ(msg->prompts(),
+              QStringList {"The project file and the database System Databases97.mdb differ; the project now holds "
+                           "what the database offers:\r\nAxis count: \"16\" in the project file, \"4\" now.\r\n"
+                           "Axes 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 and 16 are kept but not billed."});
     QStringList lowered = lines;
     lowered[1041 - 1] = "4";
-    msg->clear();
-    openProject(lowered.join('\r'));
-    EXPECT_EQ(msg->prompts(), QStringList {});
     EXPECT_EQ(form()->Save_String(), lowered.join('\r'));
     EXPECT_EQ(items("cmbAxis").size(), 4);
+    const auto billed = [] {
+        QStringList parts;
+        for (const BillLine& line : Current_Bill())
+            parts << line.quantity + " " + line.partNumber;
+        return parts;
+    };
+    const QStringList bill = billed();
     EXPECT_FALSE(Build_Report().contains("Axis 5"));
+    // Done with nothing changed bills what Open billed.
+    Form* options = Forms::find(frmControl::Name);
+    ASSERT_NE(options, nullptr);
+    options->findChild<QPushButton*>(QStringLiteral("cmdDone"))->click();
+    processEvents();
+    EXPECT_EQ(billed(), bill);
+    useCatalogueWith({});
 
     expectRefused(firstLines(saved, 2000));
     expectRefused(firstLines(saved, 2247));

@@ -112,15 +112,16 @@ TEST_F(OptionsDialogTest, SixLevelsGiveThePartNumberAxisCountsAndTheAxisList)
 
 TEST_F(OptionsDialogTest, ALostOptionIsToldOnceAndDoneAsksBeforeDiscarding)
 {
-    // The level is left to the user, shown even where "N/A" is all it offers now.
+    // The level is left to the user, or chooses the one value it offers now;
+    // the record holds what the lists show, the saved value no more.
     const struct {
         int level;
         QString saved;
         QStringList shown;
         QString hidden;
     } cases[] = {
-        {5, "8 = 8 MB Memory", {"D = DIN Rail", "24 = 24 VDC Logic Supply", "4 = 4 Axes", "E = Ethernet", "", ""},
-         "12345-"},
+        {5, "8 = 8 MB Memory", {"D = DIN Rail", "24 = 24 VDC Logic Supply", "4 = 4 Axes", "E = Ethernet", "N/A", ""},
+         "1234-6"},
         {3, "5 = 5 Axes", {"D = DIN Rail", "24 = 24 VDC Logic Supply", "", "", "", ""}, "123---"},
     };
     for (const auto& c : cases) {
@@ -132,7 +133,7 @@ TEST_F(OptionsDialogTest, ALostOptionIsToldOnceAndDoneAsksBeforeDiscarding)
         ASSERT_EQ(msg->prompts(), QStringList {kLostOption});
         EXPECT_EQ(levelTexts(), c.shown);
         EXPECT_EQ(hiddenLevels(), c.hidden);
-        EXPECT_EQ(Controller_Options[c.level], c.saved);
+        EXPECT_EQ(Controller_Options[c.level], c.shown.at(c.level - 1));
         EXPECT_EQ(Controller_Part_Number, "");
         EXPECT_FALSE(Controller_JTR_Ready || Controller_LUMIO_Ready || Controller_DUW_Ready);
     }
@@ -153,8 +154,8 @@ TEST_F(OptionsDialogTest, ALostOptionIsToldOnceAndDoneAsksBeforeDiscarding)
     EXPECT_EQ(items("cmbAxis").size(), 4);
 }
 
-// Counts the catalogue cannot give are its fault, named at Done: the dialog
-// stays open, and its close box hides and empties no configured axis.
+// A count the catalogue cannot give is its fault, named at Done: that count
+// stays as it was, the others are taken, and no configured axis is emptied.
 TEST_F(OptionsDialogTest, ACountTheCatalogueCannotGiveIsNamedAndChangesNoAxis)
 {
     const QString table = "UPDATE [All Controllers] SET %1 WHERE [Part Number] = 'KEX2D-4E0'";
@@ -163,15 +164,19 @@ TEST_F(OptionsDialogTest, ACountTheCatalogueCannotGiveIsNamedAndChangesNoAxis)
     const struct {
         QString set;
         QString message;
+        int axesAfter;
     } cases[] = {
-        {"TotalAxes = NULL", axes},
-        {"TotalAxes = 'four'", axes},
-        {"TotalAxes = -5", axes},
-        {"TotalAxes = 99999999999", axes},
-        {"TotalSteppers = 2.5", "The database System Databases97.mdb has no whole number from 0 to 16 in column "
-                                "\"All Controllers.TotalSteppers\" for \"KEX2D-4E0\"."},
-        {"[Part Number] = NULL", "The database System Databases97.mdb has no value in column "
-                                 "\"All Controllers.Part Number\" for \"KEX200\"."},
+        {"TotalAxes = NULL", axes, 2},
+        {"TotalAxes = 'four'", axes, 2},
+        {"TotalAxes = -5", axes, 2},
+        {"TotalAxes = 99999999999", axes, 2},
+        {"TotalSteppers = 2.5",
+         "The database System Databases97.mdb has no whole number from 0 to 16 in column "
+         "\"All Controllers.TotalSteppers\" for \"KEX2D-4E0\".",
+         4},
+        {"[Part Number] = NULL",
+         "The database System Databases97.mdb has no value in column \"All Controllers.Part Number\" for \"KEX200\".",
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set.toStdString());
@@ -189,10 +194,9 @@ TEST_F(OptionsDialogTest, ACountTheCatalogueCannotGiveIsNamedAndChangesNoAxis)
         msg->clear();
         clickIn(options(), "cmdDone");
         expectOnlyMessage(c.message, MsgBox::OKOnly);
-        EXPECT_TRUE(Forms::isLoaded("frmControl"));
-        closeByCloseBox(options());
-        EXPECT_EQ(Total_Axes, 2);
-        EXPECT_EQ(items("cmbAxis"), (QStringList {"Axis 1", "Axis 2"}));
+        EXPECT_FALSE(Forms::isLoaded("frmControl"));
+        EXPECT_EQ(Total_Axes, c.axesAfter);
+        EXPECT_EQ(items("cmbAxis").size(), c.axesAfter);
         EXPECT_EQ(axis(2), second);
     }
 }

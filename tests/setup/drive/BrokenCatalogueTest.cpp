@@ -20,11 +20,9 @@ const QString kNotFound = QStringLiteral("Database not found or opened with excl
 const QString kNoBsd460 = QStringLiteral(
     "The database System Databases97.mdb has no row for \"BSD-460\" in column \"Drive Construction.Drive Name\".");
 
-const QString kVoltageLeft = QStringLiteral("The project file and the database System Databases97.mdb differ; the "
-                                            "project now holds what the database offers:\r\n")
-    + kNoBsd460
-    + QStringLiteral("\r\nDrive input voltage: \"460VAC\" in the project file, none now.\r\n"
-                     "Drive part number: \"BSD4604-A0\" in the project file, none now.");
+const QString kPartNumberLeft = QStringLiteral("The project file and the database System Databases97.mdb differ; the "
+                                               "project now holds what the database offers:\r\n")
+    + kNoBsd460 + QStringLiteral("\r\nDrive part number: \"BSD4604-A0\" in the project file, none now.");
 
 class BrokenCatalogueTest : public DriveFormTest {};
 
@@ -118,8 +116,8 @@ TEST_F(BrokenCatalogueTest, ReplacedCatalogueIsReadAtTheNextReset)
 }
 
 // Open names the catalogue's fault, never the project file's: a renamed
-// column, a drive without its construction row (the voltage that needs it is
-// left for the user, the project opens). An emptied table is a valid
+// column, a drive without its construction row (only the part number it
+// cannot build goes, the project opens). An emptied table is a valid
 // catalogue: a project that uses none of its rows opens as saved, one that
 // names a product gone is refused as no longer available.
 TEST_F(BrokenCatalogueTest, OpenNamesTheCataloguesFaultNotTheFiles)
@@ -138,8 +136,8 @@ TEST_F(BrokenCatalogueTest, OpenNamesTheCataloguesFaultNotTheFiles)
         {"ALTER TABLE [Controller Accessories] RENAME COLUMN [Controller Accessory] TO Accessory",
          "The database System Databases97.mdb has no column \"Controller Accessories.Controller Accessory\"."},
         {"DELETE FROM Drives", kLoadError},
-        {"DELETE FROM [Drive Construction]", kVoltageLeft},
-        {"DELETE FROM [Drive Construction] WHERE [Drive Name] = 'BSD-460'", kVoltageLeft},
+        {"DELETE FROM [Drive Construction]", kPartNumberLeft},
+        {"DELETE FROM [Drive Construction] WHERE [Drive Name] = 'BSD-460'", kPartNumberLeft},
         // A series without a name is not listed: no damage to name, the motor is no longer offered.
         {"UPDATE Motors SET [Motor Name] = NULL WHERE [Motor Name] = 'LM'", kLoadError},
         {"DELETE FROM [Drive Accessories]", {}},
@@ -160,10 +158,11 @@ TEST_F(BrokenCatalogueTest, OpenNamesTheCataloguesFaultNotTheFiles)
             EXPECT_EQ(record(), saved);
             continue;
         }
-        if (c.message == kVoltageLeft) {
-            EXPECT_EQ(msg->prompts(), QStringList {kVoltageLeft});
+        if (c.message == kPartNumberLeft) {
+            EXPECT_EQ(msg->prompts(), QStringList {kPartNumberLeft});
             EXPECT_EQ(Globals::Project_Path, path);
-            EXPECT_EQ(record().Drive_Voltage, QString());
+            EXPECT_EQ(record().Drive_Voltage, saved.Drive_Voltage);
+            EXPECT_EQ(record().Drive_Part_Number, QString());
             EXPECT_EQ(record().Motor_Part_Number, saved.Motor_Part_Number);
             continue;
         }
@@ -174,40 +173,44 @@ TEST_F(BrokenCatalogueTest, OpenNamesTheCataloguesFaultNotTheFiles)
     }
 }
 
-// A choice the catalogue cannot bill is not taken: the fault is named, the
-// list shows its former entry again and the record is as before. A voltage
-// without the drive's construction row, a cable length without its part
-// number, a motor whose cable has a row without its length.
-TEST_F(BrokenCatalogueTest, AChoiceTheCatalogueCannotBillIsNotTaken)
+// A fault costs only the value it is in: the choice that meets it is taken.
+// A voltage without the drive's construction row names it and bills no drive;
+// a cable length without its part number, or a motor whose cable has a row
+// without its length (an empty entry), is valid and tells nothing.
+TEST_F(BrokenCatalogueTest, AChoiceCostsOnlyTheValueTheCatalogueLacks)
 {
-    const QString database = "The database System Databases97.mdb ";
     const struct {
         const char* statement;
         const char* list;
         const char* entry;
-        QString message;
+        QString message; // empty: none
+        QString AxisSelections::*lacking;
     } cases[] = {
-        {"DELETE FROM [Drive Construction] WHERE [Drive Name] = 'BSD-460'", "cmbDriveVoltage", "460VAC", kNoBsd460},
+        {"DELETE FROM [Drive Construction] WHERE [Drive Name] = 'BSD-460'", "cmbDriveVoltage", "460VAC", kNoBsd460,
+         &AxisSelections::Drive_Part_Number},
         {"UPDATE Cables SET [Cable Part Number] = NULL WHERE Cable = 'MPC-S3' AND Length = '10'",
-         "cmbMotor_Cable_Length", "10",
-         database + "has no value in column \"Cables.Cable Part Number\" for \"MPC-S3\", \"10\"."},
-        {"UPDATE Cables SET [Cable Part Number] = '' WHERE Cable = 'FBC-R'", "cmbFeedback_Cable_Length", "5",
-         database + "has no value in column \"Cables.Cable Part Number\" for \"FBC-R\", \"5\"."},
-        {"UPDATE Cables SET Length = NULL WHERE Cable = 'MPC-S3' AND Length = '10'", "cmbOptions", "0 = Standard",
-         database + "has no value in column \"Cables.Length\" for \"MPC-S3\"."},
+         "cmbMotor_Cable_Length", "10", {}, &AxisSelections::Motor_Cable_Part_Number},
+        {"UPDATE Cables SET [Cable Part Number] = '' WHERE Cable = 'FBC-R'", "cmbFeedback_Cable_Length", "5", {},
+         &AxisSelections::Feedback_Cable_Part_Number},
+        {"UPDATE Cables SET Length = NULL WHERE Cable = 'MPC-S3' AND Length = '10'", "cmbOptions", "0 = Standard", {},
+         &AxisSelections::Motor_Cable_Length},
     };
     const QStringList path = kLmServo + QStringList {"460VAC", ""};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.statement);
         useCatalogueWith({c.statement});
         configure(path.mid(0, kCascadeLists.indexOf(c.list)));
-        const AxisRecord before = record();
-        const int former = list(c.list)->listIndex();
         msg->clear();
         pick(c.list, c.entry);
-        expectOnlyMessage(c.message, MsgBox::OKOnly);
-        EXPECT_EQ(list(c.list)->listIndex(), former);
-        EXPECT_EQ(record(), before);
+        if (c.message.isEmpty())
+            EXPECT_EQ(msg->prompts(), QStringList {});
+        else
+            expectOnlyMessage(c.message, MsgBox::OKOnly);
+        EXPECT_EQ(list(c.list)->text(), QString::fromLatin1(c.entry));
+        EXPECT_EQ(record().*c.lacking, QString());
+        // The row without its length is an empty entry of its cable's lengths.
+        if (QLatin1String(c.list) == QLatin1String("cmbOptions"))
+            EXPECT_TRUE(list("cmbMotor_Cable_Length")->items().contains(QString()));
         EXPECT_FALSE(Globals::Loading_Lists);
         Forms::unloadAll();
         processEvents();

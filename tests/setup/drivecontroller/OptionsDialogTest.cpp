@@ -168,30 +168,20 @@ TEST_F(OptionsDialogTest, MissingOptionNamesLeaveTheCaptionsEmpty)
     EXPECT_TRUE(msg->messages().isEmpty());
 }
 
-// Options build the part number: a drive/controller without its construction
-// row opens none, and the catalogue's fault is named.
-TEST_F(OptionsDialogTest, NoOptionsOpenForADriveControllerTheCatalogueCannotConfigure)
+// Without its construction row the catalogue cannot build the
+// drive/controller's part number: its options configure as ever, and only the
+// part number goes, the fault named where it is built.
+TEST_F(OptionsDialogTest, ADriveControllerWithoutItsConstructionRowLacksOnlyItsPartNumber)
 {
-    const struct {
-        const char* statement;
-        const char* message;
-    } cases[] = {
-        {"DELETE FROM [DriveController Construction] WHERE [DriveController Name]='BSC-230'",
-         "has no row for \"BSC-230\" in column \"DriveController Construction.DriveController Name\"."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.statement);
-        useCatalogueWith({c.statement});
-        configure(kBscKx);
-        pick("cmbDriveVoltage", "230VAC");
-        msg->clear();
-        click("cmdDriveController");
-        processEvents();
-        expectOnlyMessage(QStringLiteral("The database System Databases97.mdb ") + c.message, MsgBox::OKOnly);
-        EXPECT_FALSE(Forms::isLoaded("frmDriveControl"));
-        EXPECT_TRUE(Drive_Controller_Part_Number.isEmpty());
-        EXPECT_EQ(box("txtDriveController")->text(), "Drive: Not Fully Configured\r\nNotes: " + kBscNotes);
-    }
+    useCatalogueWith({"DELETE FROM [DriveController Construction] WHERE [DriveController Name]='BSC-230'"});
+    configureBsc();
+    ASSERT_FALSE(msg->prompts().isEmpty());
+    EXPECT_EQ(msg->prompts().last(), "The database System Databases97.mdb has no row for \"BSC-230\" in column "
+                                     "\"DriveController Construction.DriveController Name\".");
+    EXPECT_NE(Drive_Controller_Option_Code, "");
+    EXPECT_TRUE(Drive_Controller_Part_Number.isEmpty());
+    EXPECT_EQ(Current_Record().Drive_Voltage, "120VAC");
+    EXPECT_EQ(box("txtDriveController")->text(), "Drive: Not Fully Configured\r\nNotes: " + kBscNotes);
 }
 
 TEST_F(OptionsDialogTest, ASavedLevelNoLongerOfferedIsReportedOnce)

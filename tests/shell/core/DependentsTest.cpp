@@ -152,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case {"the fifth list of a QD_Servo motor: its feedback", Stage::FifthList, true, false,
               except(kAll, {"feedback", "gearhead", "motor", "wiring", "drive part", "frequency",
                             "drive/controller notes"})},
+        Case {"a gearhead left, with what the motor's row gives", Stage::Gearhead, false, false,
+              except(kAll, {"gearhead", "motor", "wiring", "drive part", "frequency", "drive/controller notes"})},
         Case {"a motor option", Stage::MotorResult, false, false,
               except(kAll, {"motor", "wiring", "drive part", "frequency", "drive/controller notes"})},
         Case {"a drive replayed", Stage::Drive, false, true,
