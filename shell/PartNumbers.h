@@ -24,5 +24,4 @@ QString Build_Drive_Part_Number(const QString& driveName, const QString& driveCo
 QString Build_DriveController_Part_Number(const QString& driveControllerName, const QString& driveCode,
                                           const QString& optionCode);
 
-
 } // namespace Globals

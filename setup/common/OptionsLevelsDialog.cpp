@@ -211,7 +211,7 @@ void OptionsLevelsDialog::Form_Load()
 void OptionsLevelsDialog::restoreOptions()
 {
     FlagGuard running(Loading_Lists, false);
-    bool lost = false;
+    // The first level no longer offered; the levels below it cannot be restored either.
     int firstLost = 0;
     {
         FlagGuard restoring(Restoring_Options, true);
@@ -226,20 +226,19 @@ void OptionsLevelsDialog::restoreOptions()
             // Empty, or already chosen as the only value of its level.
             if ((saved.isEmpty() && !emptyChosen) || (list->listIndex() >= 0 && list->text() == saved))
                 continue;
-            // The levels below a lost one stay empty and cannot be restored either.
+            bool restored = false;
             try {
-                lost = !list->setText(saved) || lost;
+                restored = list->setText(saved);
             } catch (const DatabaseFault&) {
                 // The catalogue's fault is told, not passed over as an option no longer offered.
                 throw;
             } catch (const std::exception&) {
-                lost = true;
             }
-            if (lost && firstLost == 0)
+            if (!restored && firstLost == 0)
                 firstLost = number;
         }
     }
-    if (lost) {
+    if (firstLost > 0) {
         // The record holds what the lists show: the levels from the lost one
         // on are the user's to choose again, and a file saved now holds none
         // of them. A level of one value left chooses it, as it will when that

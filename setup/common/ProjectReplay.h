@@ -76,7 +76,6 @@ public:
     void attempt(Stage stage, const std::function<void()>& step) const;
 
 private:
-
     const CascadeControls& m_c;
     CascadeRules m_rules;
     Mode m_mode;

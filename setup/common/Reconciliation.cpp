@@ -127,13 +127,8 @@ Reconciliation::~Reconciliation()
         s_opening = nullptr;
 }
 
-void Reconciliation::left(Stage stage, int axis, const QString& fault)
+void Reconciliation::leave(Stage stage, int axis)
 {
-    const int at = axis > 0 ? axis : Current_Axis;
-    if (!fault.isEmpty() && std::ranges::none_of(m_faults, [&](const Fault& f) {
-            return f.text == fault && f.stage == stage && f.axis == at;
-        }))
-        m_faults.append({fault, stage, at});
     if (rule(stage).outcome != LeftForUser)
         return;
     // A replay keeps what it restores: this value goes all the same.
@@ -141,11 +136,20 @@ void Reconciliation::left(Stage stage, int axis, const QString& fault)
     Dependents::drop(rule(stage).leaves, axis);
 }
 
-bool Reconciliation::attempt(Stage stage, int axis, const std::function<void()>& step)
+void Reconciliation::left(Stage stage, int axis, const QString& fault)
+{
+    const int at = axis > 0 ? axis : Current_Axis;
+    if (!fault.isEmpty() && std::ranges::none_of(m_faults, [&](const Fault& f) {
+            return f.text == fault && f.stage == stage && f.axis == at;
+        }))
+        m_faults.append({fault, stage, at});
+    leave(stage, axis);
+}
+
+void Reconciliation::attempt(Stage stage, int axis, const std::function<void()>& step)
 {
     try {
         step();
-        return true;
     } catch (const DatabaseFault& fault) {
         if (rule(stage).outcome == Refused)
             throw;
@@ -155,7 +159,6 @@ bool Reconciliation::attempt(Stage stage, int axis, const std::function<void()>&
             throw;
         left(stage, axis, QString());
     }
-    return false;
 }
 
 void Reconciliation::met(const DatabaseFault& fault, Stage stage, int axis)
@@ -166,10 +169,7 @@ void Reconciliation::met(const DatabaseFault& fault, Stage stage, int axis)
         s_opening->left(stage, axis, QString::fromUtf8(fault.what()));
         return;
     }
-    if (rule(stage).outcome == LeftForUser) {
-        FlagGuard emptying(Loading_Project, false);
-        Dependents::drop(rule(stage).leaves, axis);
-    }
+    leave(stage, axis);
     MsgBox::show(QString::fromUtf8(fault.what()), MsgBox::OKOnly, Product_Title, MsgBox::Critical);
 }
 

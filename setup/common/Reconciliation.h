@@ -55,8 +55,8 @@ public:
 
     // A step of the replay that puts back a value at the stage of the axis
     // (0 for a value of the system): what it cannot put back refuses the
-    // file (it throws on) or is left for the user. False when it was not put back.
-    bool attempt(Stage stage, int axis, const std::function<void()>& step);
+    // file (it throws on) or is left for the user.
+    void attempt(Stage stage, int axis, const std::function<void()>& step);
     // A step met the catalogue's damage in a value it needs, at the value's
     // stage: that value is left as the table says (the file refused where it
     // refuses), and the step goes on with the rest. While a project opens the
@@ -91,6 +91,8 @@ public:
     void note(const QString& line);
 
 private:
+    // The value at the stage is left as the table says, also while a replay keeps values.
+    static void leave(Stage stage, int axis);
     void left(Stage stage, int axis, const QString& fault);
 
     // A fault of the catalogue met, with the stage of the value it cost.

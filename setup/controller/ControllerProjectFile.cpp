@@ -151,11 +151,15 @@ void replayAxes(frmController_Setup& form, ListControl* axes, Reconciliation& re
     form.Update_Replicate();
 }
 
+bool holdsAChoice(const AxisRecord& record)
+{
+    return !(static_cast<const AxisSelections&>(record) == AxisSelections());
+}
+
 // Whether any of axes 9 to 16 holds a choice: the extension keeps it whatever the count.
 bool extensionHoldsAChoice()
 {
-    return std::any_of(Axis.begin() + kAxesInFile, Axis.end(),
-                       [](const AxisRecord& record) { return !(static_cast<const AxisSelections&>(record) == AxisSelections()); });
+    return std::any_of(Axis.begin() + kAxesInFile, Axis.end(), holdsAChoice);
 }
 
 // The axes above the count that hold a choice: the record keeps them, the bill does not.
@@ -163,7 +167,7 @@ QString keptAxes()
 {
     QList<int> kept;
     for (int a = std::max(Total_Axes, 0) + 1; a <= kAxes; ++a)
-        if (!(static_cast<const AxisSelections&>(axis(a)) == AxisSelections()))
+        if (holdsAChoice(axis(a)))
             kept << a;
     if (kept.isEmpty())
         return {};
@@ -277,23 +281,18 @@ void ControllerProjectFile::replay(frmController_Setup& form, const ControllerCo
     listAxes(form);
     replayAxes(form, controller.cmbAxis, reconciliation);
 
-    // The restored options name the controller. A project saved before any
-    // Done (an axis count of 0) takes the controller's count, as Done would;
-    // any other count stays until the user's Done.
+    // The restored options name the controller. A configuration complete
+    // once restored takes the counts the catalogue gives it, as its Done
+    // would, so that Done with nothing changed bills what Open billed; axes
+    // above a lowered count stay, unbilled, and come back when it grows.
     frmControl* options = Forms::get<frmControl>();
-    const bool done = !AxisProjectBlock::line(Project_Lines, partNumberLine()).isEmpty();
-    if (options && done)
+    if (options && !AxisProjectBlock::line(Project_Lines, partNumberLine()).isEmpty())
         options->restoreEmptyLastLevel();
-    // A configuration complete once restored takes the counts the catalogue
-    // gives it, as its Done would, so that Done with nothing changed bills
-    // what Open billed; axes above a lowered count stay, unbilled, and come
-    // back when it grows.
-    if (!Controller_Part_Number.isEmpty()
-        && reconciliation.attempt(Stage::System, 0, [&] {
-               ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
-               listAxes(form);
-           }))
+    if (!Controller_Part_Number.isEmpty()) {
+        ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
+        listAxes(form);
         reconciliation.note(keptAxes());
+    }
     form.cmdController_Click();
     if (options)
         options->keepOfferedAccessories(reconciliation);

@@ -229,6 +229,16 @@ void secondRow(const Base& base, const QString& table, const QList<Globals::Cata
     out << change;
 }
 
+// The columns of the table the program reads.
+QStringList columnsOf(const QList<Globals::Catalogue_Column>& read, const QString& table)
+{
+    QStringList columns;
+    for (const Globals::Catalogue_Column& c : read)
+        if (c.table == table)
+            columns << c.column;
+    return columns;
+}
+
 // The rows of the table by rowid with the read columns, the one holding most
 // values a project holds first (none when no row holds one), then the first
 // holding none.
@@ -256,10 +266,7 @@ QList<QVariantList> usedAndUnused(const Base& base, const QString& table, const 
 void rowValues(const Base& base, const QString& table, const QList<Globals::Catalogue_Column>& read,
                const QSet<QString>& heldLines, QList<CatalogueChange>& out)
 {
-    QStringList columns;
-    for (const Globals::Catalogue_Column& c : read)
-        if (c.table == table)
-            columns << c.column;
+    const QStringList columns = columnsOf(read, table);
     for (const QVariantList& row : usedAndUnused(base, table, columns, heldLines))
         for (qsizetype i = 0; i < columns.size(); ++i)
             for (const auto& [kind, value] :
@@ -312,10 +319,7 @@ void addedRows(const Base& base, const QList<Globals::Catalogue_Column>& read, c
 {
     for (const Listed& l : kListed) {
         const QString table = QLatin1String(l.table);
-        QStringList columns;
-        for (const Globals::Catalogue_Column& c : read)
-            if (c.table == table)
-                columns << c.column;
+        const QStringList columns = columnsOf(read, table);
         const QList<QVariantList> rows = usedAndUnused(base, table, columns, heldLines);
         if (rows.isEmpty())
             continue;

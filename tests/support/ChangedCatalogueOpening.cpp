@@ -225,6 +225,16 @@ Heard hear(const CatalogueChange& change, const QStringList& messages, qsizetype
     return h;
 }
 
+// Whether another line of the file within one list of 21 entries of the line holds the value.
+bool nearLine(const QStringList& file, qsizetype line, const QString& value)
+{
+    constexpr qsizetype kList = 21;
+    for (qsizetype other = std::max<qsizetype>(0, line - kList + 1); other < std::min(file.size(), line + kList); ++other)
+        if (other != line && sameText(file.at(other), value))
+            return true;
+    return false;
+}
+
 // Whether the line holds a position of a dialog's list: n, after the lines 0 to n - 1.
 bool indexLine(const QStringList& file, qsizetype line)
 {
@@ -260,12 +270,7 @@ bool toldLine(const QStringList& intact, const QStringList& changed, qsizetype l
             if (line + away >= 0 && line + away < intact.size() && !intact.at(line + away).isEmpty()
                 && named(intact.at(line + away)))
                 return true;
-    const auto near = [&](const QStringList& file, const QString& value) {
-        for (qsizetype other = std::max<qsizetype>(0, line - kList + 1); other < std::min(file.size(), line + kList); ++other)
-            if (other != line && sameText(file.at(other), value))
-                return true;
-        return false;
-    };
+    const auto near = [&](const QStringList& file, const QString& value) { return nearLine(file, line, value); };
     // A dialog's list positions ("0", "1", ...) follow its entries, which are told themselves.
     if (indexLine(intact, line) && (now.isEmpty() || indexLine(changed, line)))
         return true;
@@ -605,16 +610,11 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
             v.faults << QStringLiteral("told, though the change only adds rows or changes case");
         // A line the file holds none of is one a reopening may complete; a
         // list the dialog shows may move an entry down for one the change added.
-        const auto near = [](const QStringList& file, qsizetype line, const QString& value) {
-            for (qsizetype other = std::max<qsizetype>(0, line - 21); other < std::min(file.size(), line + 21); ++other)
-                if (sameText(file.at(other), value))
-                    return true;
-            return false;
-        };
         for (qsizetype i = 0; i < std::max(intactLines.size(), savedLines.size()); ++i)
             if (const QString& was = intactLines.value(i), now = savedLines.value(i);
                 !none(was) && !sameText(was, now)
-                && !(near(savedLines, i, was) && (near(intactLines, i, now) || change.written.contains(now, Qt::CaseInsensitive)))) {
+                && !(nearLine(savedLines, i, was)
+                     && (nearLine(intactLines, i, now) || change.written.contains(now, Qt::CaseInsensitive)))) {
                 v.faults << QStringLiteral("saves otherwise: line %1 \"%2\" became \"%3\"")
                                 .arg(i + 1)
                                 .arg(intactLines.value(i), savedLines.value(i));

@@ -348,7 +348,7 @@ QStringList SessionChecks::withoutWhatDoneGives(const QStringList& prompts)
 {
     static const QRegularExpression count(
         QStringLiteral("^(Servo |Stepper )?[Aa]xis count: \"(\\d+)\" in the project file, (?:\"(\\d+)\" now|none now)\\.$"));
-    static const QRegularExpression kept(QStringLiteral("^Ax(?:is|es) [\\d, and]+ (?:is|are) kept but not billed\\.$"));
+    static const QRegularExpression kept(QStringLiteral("^Ax(?:is|es) ([\\d, and]+) (?:is|are) kept but not billed\\.$"));
     static const QRegularExpression cardBack(
         QStringLiteral("^(?:Controller|Drive/controller) accessory: \"([^\"]*)\" now, not in the project file\\.$"));
     QStringList out;
@@ -363,15 +363,22 @@ QStringList SessionChecks::withoutWhatDoneGives(const QStringList& prompts)
                               {m.captured(1)})
                         .eof();
         };
-        // The counts the project now holds, which the reopening took from the catalogue.
+        // A count the project now holds as the catalogue gives it for its
+        // configuration, which Done would take, and the axes above it kept.
         const auto countLine = [](const QString& line) {
+            if (const QRegularExpressionMatch m = kept.match(line); m.hasMatch())
+                return std::ranges::all_of(m.captured(1).split(QRegularExpression(QStringLiteral(",? and |, "))),
+                                           [](const QString& axis) { return axis.toInt() > Total_Axes; });
             const QRegularExpressionMatch m = count.match(line);
             if (!m.hasMatch())
-                return kept.match(line).hasMatch();
+                return false;
+            const QString column = m.captured(1).isEmpty() ? QStringLiteral("TotalAxes")
+                                                           : QStringLiteral("Total%1s").arg(m.captured(1).trimmed());
+            const Recordset& rs = Run_Query(
+                QStringLiteral("SELECT [%1] FROM [All Controllers] WHERE [Part Number] = ?").arg(column),
+                {Controller_Part_Number});
             const int now = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
-            return now == (m.captured(1).isEmpty() ? Total_Axes
-                                                   : m.captured(1) == QLatin1String("Servo ") ? Total_Servos
-                                                                                             : Total_Steppers);
+            return !rs.eof() && rs.wholeNumber(column) == now;
         };
         const bool onlyDone =
             lines.size() > 1 && lines.first().contains(QLatin1String(" differ; the project now holds "))

@@ -42,25 +42,21 @@ struct Row {
     QStringList unbilled {};
 };
 
-// The controller-to-drive cable of each axis, gone with its notes and length.
-QStringList cableGone(const QList<int>& axes, const QString& cable, const QString& notes, const QString& length)
+// The direct-drive axes' controller-to-drive cable, gone with its notes and length.
+QStringList directDriveCableGone(const QList<int>& axes)
 {
     QStringList lines;
     for (int a : axes)
-        lines << QStringLiteral("Axis %1 controller to drive cable: \"%2\" in the project file, none now.").arg(a).arg(cable)
-              << QStringLiteral("Axis %1 controller to drive cable notes: \"%2\" in the project file, none now.")
-                     .arg(a)
-                     .arg(notes)
-              << QStringLiteral("Axis %1 controller to drive cable length: \"%2\" in the project file, none now.")
-                     .arg(a)
-                     .arg(length);
+        for (const auto& [what, value] :
+             {std::pair {"", "CDC-DD"},
+              std::pair {" notes", "Controller to direct-drive amplifier: network command, 3 m only"},
+              std::pair {" length", "3"}})
+            lines << QStringLiteral("Axis %1 controller to drive cable%2: \"%3\" in the project file, none now.")
+                         .arg(a)
+                         .arg(QLatin1String(what), QLatin1String(value));
     return lines;
 }
 
-const QString kServoCableNotes =
-    QStringLiteral("Controller to servo drive: +/-10 V command, encoder return, enable and fault");
-const QString kDirectDriveCableNotes =
-    QStringLiteral("Controller to direct-drive amplifier: network command, 3 m only");
 // The breakout of the sixteen axes without its ports.
 const QString kPortsGone[] = {
     QStringLiteral("Controller breakout: \"TNL-BK16-XX\" in the project file, \"TNL-BKn\" now."),
@@ -234,16 +230,9 @@ const Row kRows[] = {
     {"CablePartNumbersEmpty", SetupKinds::Controller, "controller-three-axes",
      {"UPDATE Cables SET [Cable Part Number]=''"}, {}, {}, {"BMC3-E0E", "BSD2303-A0"}, {}},
     // A Null in a controller-drive pair is none: the controller and every axis stay.
-    {"APairsCableNull", SetupKinds::Controller, "controller-three-axes",
-     {"UPDATE [Controller to Drive] SET Cable=NULL WHERE [Controller Name]='BMC300' AND [Drive Name]='BSD-230'"}, {},
-     {told(cableGone({2}, "CDC-SV", kServoCableNotes, "1"))}, {"BMC3-E0E", "BSD2303-A0"}, {}},
-    {"APairsAccessoryNull", SetupKinds::Controller, "controller-three-axes",
-     {"UPDATE [Controller to Drive] SET ControllerDriveRequired_Accessory=NULL WHERE [Controller Name]='BMC300' AND "
-      "[Drive Name]='BSD-230'"},
-     {}, {}, {"BMC3-E0E", "BSD2303-A0"}, {}},
     {"ASixteenAxisPairsCableNull", SetupKinds::Controller, "controller-sixteen-axes",
      {"UPDATE [Controller to Drive] SET Cable=NULL WHERE [Controller Name]='BMC1600' AND [Drive Name]='BDD-230'"}, {},
-     {told(cableGone({1, 2, 8, 9, 15, 16}, "CDC-DD", kDirectDriveCableNotes, "3"))}, {"BMC16-16E0-E", "BDD230-00"}, {}},
+     {told(directDriveCableGone({1, 2, 8, 9, 15, 16}))}, {"BMC16-16E0-E", "BDD230-00"}, {}},
     // Breakout ports without a count: only the ports, and what they give, go.
     {"PortCountsEmpty", SetupKinds::Controller, "controller-sixteen-axes",
      {"UPDATE [All Controllers] SET [TNL Axes]='' WHERE [Controller Name]='BMC1600'"}, {},

@@ -202,15 +202,17 @@ TEST_F(BrokenCatalogueTest, AChoiceCostsOnlyTheValueTheCatalogueLacks)
         configure(path.mid(0, kCascadeLists.indexOf(c.list)));
         msg->clear();
         pick(c.list, c.entry);
-        if (c.message.isEmpty())
+        if (c.message.isEmpty()) {
             EXPECT_EQ(msg->prompts(), QStringList {});
-        else
+        } else {
             expectOnlyMessage(c.message, MsgBox::OKOnly);
+        }
         EXPECT_EQ(list(c.list)->text(), QString::fromLatin1(c.entry));
         EXPECT_EQ(record().*c.lacking, QString());
         // The row without its length is an empty entry of its cable's lengths.
-        if (QLatin1String(c.list) == QLatin1String("cmbOptions"))
+        if (QLatin1String(c.list) == QLatin1String("cmbOptions")) {
             EXPECT_TRUE(list("cmbMotor_Cable_Length")->items().contains(QString()));
+        }
         EXPECT_FALSE(Globals::Loading_Lists);
         Forms::unloadAll();
         processEvents();

@@ -167,101 +167,61 @@ QStringList DriveProject::screen() const
 }
 
 // A catalogue that cannot be opened once the program runs (damaged, removed, held by another program) is
-// named, and File > Open changes nothing: the project that was open stays as it was and saves as before.
-TEST_F(DriveProject, AnOpenOnACatalogueThatCannotBeOpenedKeepsTheOpenProject)
+// named by the command that needs it, and File > Open, Reset All, Reset Axis, New and what resets the form
+// or axis (another technology, Yes to the reset question) change nothing: the project (or the start
+// screen) stays as it was, its lists showing its record, and saves as before.
+TEST_F(DriveProject, ACatalogueThatCannotBeOpenedLaterChangesNothing)
 {
     const QString catalogue = path(kCatalogue);
-    const struct {
-        const char* what;
-        std::function<void()> make;
-        QString cause;
-        bool locked = false;
-    } cases[] = {
-        {"random bytes over it", [&] { writeFileBytes(catalogue, QByteArray("not a catalogue at all ").repeated(200)); },
-         "The file " + kCatalogue + " is not a database."},
-        {"random bytes", [&] {
-             QFile::remove(catalogue);
-             writeFileBytes(catalogue, QByteArray("not a catalogue at all ").repeated(200));
-         }, "The file " + kCatalogue + " is not a database."},
-        {"0 bytes", [&] { writeFileBytes(catalogue, {}); }, "The file holds no table of the product catalogue."},
-        {"cut", [&] {
-             ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path()));
-             ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() / 2));
-         }, "The database " + kCatalogue + " is damaged."},
-        {"missing", [] {}, "The database file " + catalogue + " was not found."},
-        {"a folder", [&] { ASSERT_TRUE(QDir(tmp.path()).mkdir(kCatalogue)); },
-         "The database file " + catalogue + " is a folder."},
-        {"locked", [&] { ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path())); },
-         "The database " + kCatalogue + " is in use by another program.", true},
-    };
-    ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path()));
-    Globals::Set_App_Folder_For_Tests(tmp.path());
-    files->queuePath(seed("kx-servo.dat"));
-    main->mnuOpen()->trigger();
-    const QString saved = path(QStringLiteral("kx.dat"));
-    files->queuePath(saved);
-    main->mnuSave_As()->trigger();
-    const QByteArray bytes = fileBytes(saved);
-    const QStringList before = screen();
-    const auto records = Globals::Axis;
-    ASSERT_EQ(before.first(), "Brevan Quenro - kx.dat");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.make();
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
-        QSqlQuery lock;
-        if (c.locked) {
-            other.setDatabaseName(catalogue);
-            ASSERT_TRUE(other.open());
-            lock = QSqlQuery(other);
-            ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-            ASSERT_TRUE(lock.exec(QStringLiteral("SELECT count(*) FROM Drives")));
-        }
-        msg->clear();
+    const QByteArray garbage = QByteArray("not a catalogue at all ").repeated(200);
+    const QString notADatabase = "The file " + kCatalogue + " is not a database.";
+    const auto open = [this] {
         files->queuePath(seed("lm-servo.dat"));
         main->mnuOpen()->trigger();
-        processEvents();
-        EXPECT_EQ(msg->prompts(), QStringList({kNotFound, c.cause}));
-        EXPECT_EQ(screen(), before);
-        EXPECT_TRUE(Globals::Axis == records);
-        EXPECT_FALSE(Globals::Loading_Project || Globals::Loading_Lists);
-        files->queuePath(saved);
-        main->mnuSave_As()->trigger();
-        EXPECT_EQ(fileBytes(saved), bytes);
-        lock = QSqlQuery();
-        other.close();
-        other = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("other program"));
-        QFile::remove(catalogue);
-        QDir(catalogue).removeRecursively();
-    }
-}
-
-// Reset All, Reset Axis, New and what resets the form or axis (another technology, Yes to the reset
-// question) on a catalogue that cannot be opened once the program runs name the cause and change
-// nothing: the project (or the start screen) stays as it was, its lists showing its record.
-TEST_F(DriveProject, ResetsAndNewOnACatalogueThatCannotBeOpenedChangeNothing)
-{
-    const QString catalogue = path(kCatalogue);
-    const QString question = "Motor and Drive Incompatibility.  Would you like to reset the axis?";
+    };
     const struct {
         const char* what;
         const char* project; // none: the start screen
+        std::function<void()> make;
         std::function<void()> command;
-        QStringList asked;
+        QString cause;
+        QStringList asked {};
+        bool locked = false;
+        // Written over the file the program has open, rather than as a new file.
+        bool inPlace = false;
     } cases[] = {
-        {"Reset All of a drive", "kx-servo.dat", [this] { main->mnuReset_All()->trigger(); }, {}},
-        {"Reset All Axes of a controller", "controller-three-axes.dat", [this] { main->Toolbar_Button(7)->trigger(); },
-         {}},
-        {"Reset Axis", "controller-three-axes.dat", [this] { main->Toolbar_Button(6)->trigger(); }, {}},
-        {"New", nullptr, [this] { main->mnuDrive()->trigger(); }, {}},
+        {"Open, random bytes", "kx-servo.dat", [&] { writeFileBytes(catalogue, garbage); }, open, notADatabase},
+        {"Open, random bytes over it", "kx-servo.dat", [&] { writeFileBytes(catalogue, garbage); }, open,
+         notADatabase, {}, false, true},
+        {"Open, 0 bytes", "kx-servo.dat", [&] { writeFileBytes(catalogue, {}); }, open,
+         "The file holds no table of the product catalogue."},
+        {"Open, cut", "kx-servo.dat", [&] {
+             ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path()));
+             ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() / 2));
+         }, open, "The database " + kCatalogue + " is damaged."},
+        {"Open, missing", "kx-servo.dat", [] {}, open, "The database file " + catalogue + " was not found."},
+        {"Open, a folder", "kx-servo.dat", [&] { ASSERT_TRUE(QDir(tmp.path()).mkdir(kCatalogue)); }, open,
+         "The database file " + catalogue + " is a folder."},
+        {"Open, locked", "kx-servo.dat", [&] { ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path())); }, open,
+         "The database " + kCatalogue + " is in use by another program.", {}, true},
+        {"Reset All of a drive", "kx-servo.dat", [&] { writeFileBytes(catalogue, garbage); },
+         [this] { main->mnuReset_All()->trigger(); }, notADatabase},
+        {"Reset All Axes of a controller", "controller-three-axes.dat", [&] { writeFileBytes(catalogue, garbage); },
+         [this] { main->Toolbar_Button(7)->trigger(); }, notADatabase},
+        {"Reset Axis", "controller-three-axes.dat", [&] { writeFileBytes(catalogue, garbage); },
+         [this] { main->Toolbar_Button(6)->trigger(); }, notADatabase},
+        {"New", nullptr, [&] { writeFileBytes(catalogue, garbage); }, [this] { main->mnuDrive()->trigger(); },
+         notADatabase},
         // Another technology resets the form, keeping it.
-        {"another technology", "kx-servo.dat", [] { pick("cmbMotor_Tech", "Stepper"); }, {}},
+        {"another technology", "kx-servo.dat", [&] { writeFileBytes(catalogue, garbage); },
+         [] { pick("cmbMotor_Tech", "Stepper"); }, notADatabase},
         // A drive that takes no KX motor: Yes resets the axis.
-        {"Yes to the reset question", "kx-servo.dat", [this] {
+        {"Yes to the reset question", "kx-servo.dat", [&] { writeFileBytes(catalogue, garbage); },
+         [this] {
              msg->queue(MsgBox::Yes);
              pick("cmbDrive", "ZU");
-         }, {question}},
+         },
+         notADatabase, {"Motor and Drive Incompatibility.  Would you like to reset the axis?"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,23 +239,40 @@ TEST_F(DriveProject, ResetsAndNewOnACatalogueThatCannotBeOpenedChangeNothing)
         processEvents();
         const QStringList before = screen();
         const auto records = Globals::Axis;
-        ASSERT_TRUE(QFile::remove(catalogue));
-        writeFileBytes(catalogue, QByteArray("not a catalogue at all ").repeated(200));
+        if (!c.inPlace) {
+            ASSERT_TRUE(QFile::remove(catalogue));
+        }
+        c.make();
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+        QSqlQuery lock;
+        if (c.locked) {
+            other.setDatabaseName(catalogue);
+            ASSERT_TRUE(other.open());
+            lock = QSqlQuery(other);
+            ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            ASSERT_TRUE(lock.exec(QStringLiteral("SELECT count(*) FROM Drives")));
+        }
         msg->clear();
         c.command();
         processEvents();
-        EXPECT_EQ(msg->prompts(), c.asked + QStringList({kNotFound, "The file " + kCatalogue + " is not a database."}));
+        EXPECT_EQ(msg->prompts(), c.asked + QStringList({kNotFound, c.cause}));
         EXPECT_EQ(screen(), before);
         EXPECT_TRUE(Globals::Axis == records);
         EXPECT_EQ(SessionChecks::screenFaults(), QStringList());
+        EXPECT_FALSE(Globals::Loading_Project || Globals::Loading_Lists);
         if (c.project) {
             files->queuePath(saved);
             main->mnuSave_As()->trigger();
             EXPECT_EQ(fileBytes(saved), bytes);
         }
+        lock = QSqlQuery();
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other program"));
         main->mnuClose()->trigger();
         processEvents();
-        ASSERT_TRUE(QFile::remove(catalogue));
+        QFile::remove(catalogue);
+        QDir(catalogue).removeRecursively();
     }
 }
 
