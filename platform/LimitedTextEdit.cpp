@@ -1,5 +1,7 @@
 #include "platform/LimitedTextEdit.h"
 
+#include "platform/ShownText.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -12,6 +14,24 @@ LimitedTextEdit::LimitedTextEdit(int maxLength, QWidget* parent)
     // Tab and Shift+Tab move on to the next control, as from every box of the
     // program: a keyboard user is never held in the box.
     setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { wrapFor(toPlainText()); });
+}
+
+void LimitedTextEdit::setText(const QString& text)
+{
+    // The wrap is set before the text is laid out.
+    wrapFor(text);
+    setPlainText(text);
+}
+
+void LimitedTextEdit::wrapFor(const QString& text)
+{
+    // Word wrap lays out a run with no place to break in time that grows with
+    // its square, on every change: a text holding one wraps anywhere.
+    const QTextOption::WrapMode wrap =
+        ShownText::hasLongRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != wrap)
+        setWordWrapMode(wrap);
 }
 
 qsizetype LimitedTextEdit::room() const

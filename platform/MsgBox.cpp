@@ -1,5 +1,7 @@
 #include "platform/MsgBox.h"
 
+#include "platform/ShownText.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -65,16 +67,23 @@ static void compose(QMessageBox& box, const MsgBox::Message& message, QScreen* s
     box.windowHandle()->setScreen(screen);
 }
 
-// The size of the box as it will be shown: a message box sets its size only
-// when it is shown, so a twin is shown unseen (the box itself, shown so once,
-// would come up where it was first placed).
-static QSize shownSize(const MsgBox::Message& message, QWidget* parent, QScreen* screen)
+// The size of the box as it will be shown, and whether it shows its text
+// whole: its label wraps only between words and cuts a longer one at its edge.
+// A message box sets its size only when it is shown, so a twin is shown unseen
+// (the box itself, shown so once, would come up where it was first placed).
+struct ShownBox {
+    QSize size;
+    bool whole;
+};
+static ShownBox shownBox(const MsgBox::Message& message, QWidget* parent, QScreen* screen)
 {
     QMessageBox twin(parent);
     compose(twin, message, screen);
     twin.setAttribute(Qt::WA_DontShowOnScreen);
     twin.show();
-    return twin.size();
+    const QList<QLabel*> labels = twin.findChildren<QLabel*>();
+    const auto text = std::ranges::find(labels, twin.text(), &QLabel::text);
+    return {twin.size(), text == labels.end() || (*text)->minimumSizeHint().width() <= (*text)->width()};
 }
 
 // What the window system adds around a window, as it did around the parent's;
@@ -127,17 +136,19 @@ static int execScrolling(const QMessageBox& box, const QSize& available)
 
 MsgBox::Answer MsgBox::show(const QString& prompt, Buttons buttons, const QString& title, Icon icon)
 {
-    const Message message{prompt, buttons, title, icon};
     if (Seam* seam = Seam::current())
-        return seam->answer(message);
+        return seam->answer({prompt, buttons, title, icon});
+    // A value of megabytes named in a message is shown cut, as a box shows it.
+    const Message message{ShownText::of(prompt), buttons, title, icon};
 
     QWidget* parent = QApplication::activeWindow();
     QScreen* screen = screenFor(parent);
     const ScreenSeam* seam = ScreenSeam::current();
     // What the box may take of the screen, its frame set aside.
     const QSize available = (seam ? seam->available : screen->availableGeometry()).size() - frameAround(parent);
-    const QSize shown = shownSize(message, parent, screen);
-    const bool fits = shown.width() <= available.width() && shown.height() <= available.height();
+    const ShownBox shown = shownBox(message, parent, screen);
+    const bool fits =
+        shown.whole && shown.size.width() <= available.width() && shown.size.height() <= available.height();
     QMessageBox box(parent);
     compose(box, message, screen);
     switch (fits ? box.exec() : execScrolling(box, available)) {

@@ -13,7 +13,6 @@
 #include "shell/SetupKinds.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -108,7 +107,7 @@ void frmGear::Form_Load()
     m_kind = Globals::System_Type;
     setSubject(Stage::MotorOption, Globals::Current_Axis);
 
-    m_txtNotes->setPlainText(QString());
+    m_txtNotes->setText(QString());
     m_txtNotes->hide();
     m_cmbGear->clear();
     m_lblNotes->hide();
@@ -135,7 +134,7 @@ void frmGear::cmbGear_Click()
     if (!servesKind(m_kind))
         return;
     // A gearhead without notes (no row or a Null field) shows an empty box.
-    m_txtNotes->setPlainText(Gearhead_Notes(Globals::Current_Record(), m_cmbGear->text()));
+    m_txtNotes->setText(Gearhead_Notes(Globals::Current_Record(), m_cmbGear->text()));
     m_txtNotes->show();
     m_lblNotes->show();
 }

@@ -2,9 +2,9 @@
 
 #include "shell/Form.h"
 
+class LimitedTextEdit;
 class ListControl;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class SetupForm;
 struct AxisRecord;
@@ -54,7 +54,7 @@ private:
     QLabel* m_Label1 = nullptr;
     ListControl* m_cmbGear = nullptr;
     QLabel* m_lblNotes = nullptr;
-    QPlainTextEdit* m_txtNotes = nullptr;
+    LimitedTextEdit* m_txtNotes = nullptr;
     QPushButton* m_cmdDone = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     bool m_cancel = false;

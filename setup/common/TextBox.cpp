@@ -1,5 +1,7 @@
 #include "setup/common/TextBox.h"
 
+#include "platform/ShownText.h"
+
 #include <QEvent>
 #include <QTextDocument>
 
@@ -18,7 +20,7 @@ void TextBox::setText(const QString& text)
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(shown);
+    setPlainText(ShownText::of(shown));
 }
 
 void TextBox::makeOneLine()

@@ -4,7 +4,8 @@
 
 // A read-only multi-line text box of a setup form. It keeps the text exactly
 // as the program set it (lines end in CR LF) and shows it line by line, as
-// many whole lines as its height holds in the desktop's font.
+// many whole lines as its height holds in the desktop's font; a value too long
+// to lay out in time is shown as ShownText cuts it.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:

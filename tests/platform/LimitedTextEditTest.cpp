@@ -46,4 +46,14 @@ TEST(LimitedTextEdit, TakesNoMoreThanItsLengthTypedPastedOrComposed)
     // Text from code is taken whole.
     box.setPlainText(QStringLiteral("longer than eight"));
     EXPECT_EQ(box.toPlainText(), "longer than eight");
+
+    // A run with no place to break, which word wrap lays out in the square of
+    // its length, wraps anywhere until it is gone.
+    const QString run(100'000, QLatin1Char('x'));
+    box.setText(run);
+    EXPECT_EQ(box.toPlainText(), run);
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+    box.selectAll();
+    press(box, Qt::Key_A, "a");
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

@@ -1,10 +1,13 @@
 #include "platform/MsgBox.h"
+#include "platform/ShownText.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -84,6 +87,7 @@ TEST(MsgBox, EveryBoxFitsTheScreen)
         {"many lines", manyLines.join("\r\n")},
         {"long lines", QStringList(4, longLine).join("\r\n")},
         {"long word", "Picture file: /" + QString("deep/").repeated(120) + "drive.png"},
+        {"word without a place to break", "Part number: " + QString(600, 'X') + " is no longer offered."},
     };
     // The program's messages come up over its main window.
     QWidget main;
@@ -106,11 +110,40 @@ TEST(MsgBox, EveryBoxFitsTheScreen)
                 }
                 auto* plain = qobject_cast<QMessageBox*>(&box);
                 auto* scrolling = box.findChild<QPlainTextEdit*>();
+                // A plain box's label wraps only between words and cuts a longer one.
+                for (const QLabel* label : plain ? box.findChildren<QLabel*>() : QList<QLabel*>())
+                    EXPECT_LE(label->minimumSizeHint().width(), label->width()) << label->text().left(40).toStdString();
                 EXPECT_EQ(plain ? plain->text() : scrolling ? scrolling->toPlainText() : QString(),
                           QString(prompt).replace("\r\n", plain ? "\r\n" : "\n"));
             });
         }
     }
+}
+
+// Values of megabytes named in a message: the box lays out the beginning of
+// a run with no place to break, marked as cut, the lines after it whole, and
+// at most a bounded part of a longer text.
+TEST(MsgBox, AValueOfMegabytesShowsItsBeginningAndTheLinesAfterIt)
+{
+    const QString after = "Axis 2 accessory: \"HX25-08\" in the project file, none now.";
+    const QRegularExpression cut("^Controller accessory: \"A{1000,4096}\\.\\.\\. in the project file, none now\\.\n"
+                                 + QRegularExpression::escape(after) + "$");
+    const QString longLine = QString("Axis 1 accessory: \"HX25-08\" in the project file, none now. ").repeated(60);
+    const std::pair<QString, std::function<void(const QString&)>> rows[] = {
+        {"Controller accessory: \"" + QString(4 << 20, 'A') + "\" in the project file, none now.\r\n" + after,
+         [&](const QString& shown) { EXPECT_TRUE(cut.match(shown).hasMatch()) << shown.size(); }},
+        {QStringList(1000, longLine).join("\r\n"),
+         [&](const QString& shown) {
+             EXPECT_LE(shown.size(), ShownText::Most_Shown + 3);
+             EXPECT_TRUE(shown.startsWith(longLine + "\n" + longLine) && shown.endsWith("..."));
+         }},
+    };
+    for (const auto& [prompt, expectShown] : rows)
+        showAndPress(prompt, MsgBox::OKOnly, Qt::Key_Return, [&](QWidget& box) {
+            auto* text = box.findChild<QPlainTextEdit*>();
+            ASSERT_TRUE(text);
+            expectShown(text->toPlainText());
+        });
 }
 
 TEST(MsgBox, ShortPromptIsAPlainMessageBox)

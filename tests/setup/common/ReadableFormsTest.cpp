@@ -2,6 +2,7 @@
 
 #include "platform/ListControl.h"
 #include "platform/OptionButton.h"
+#include "platform/ShownText.h"
 #include "setup/common/InputVoltage.h"
 #include "setup/common/TextBox.h"
 #include "shell/Forms.h"
@@ -216,6 +217,13 @@ TEST_P(ReadableFormsTest, EveryTextWholeAndTheFormReachableInASmallWindow)
             processEvents();
             expectWhole(box);
         }
+        // A value of megabytes: the box lays out its beginning and the line after it, and keeps it whole.
+        const QString huge = "Drive: " + QString(4 << 20, 'X') + "\r\nNotes: after it";
+        box->setText(huge);
+        processEvents();
+        EXPECT_EQ(box->text(), huge);
+        EXPECT_TRUE(box->toPlainText().endsWith("...\nNotes: after it"));
+        EXPECT_LT(box->document()->characterCount(), ShownText::Longest_Run + 30);
         box->setText(shown);
     }
 
