@@ -40,15 +40,17 @@ void PriceShortfall::addBatch(const QStringList& parts, const QStringList& sent,
                               const QString& notRead)
 {
     const qsizetype count = parts.size();
-    // Adjacent batches not read for one reason, as when the service fails each alike, are told once.
-    if (!notRead.isEmpty() && count > 0) {
-        if (!m_notRead.isEmpty() && m_notRead.last().end == m_lines && m_notRead.last().reason == notRead) {
+    // Adjacent batches not read for one reason, as when the service fails each alike, are told once;
+    // an answer to no line is told too.
+    if (!notRead.isEmpty()) {
+        if (count > 0 && !m_notRead.isEmpty() && m_notRead.last().end == m_lines
+            && m_notRead.last().reason == notRead) {
             m_notRead.last().last = parts.last();
             m_notRead.last().lines += static_cast<int>(count);
             m_notRead.last().end += static_cast<int>(count);
         } else {
-            m_notRead.append({parts.first(), parts.last(), static_cast<int>(count), m_lines + static_cast<int>(count),
-                              notRead});
+            m_notRead.append({parts.value(0), parts.value(count - 1), static_cast<int>(count),
+                              m_lines + static_cast<int>(count), notRead});
         }
     }
     m_lines += static_cast<int>(count);
@@ -153,6 +155,10 @@ QStringList PriceShortfall::notReadSentences() const
 {
     QStringList sentences;
     for (const NotRead& answer : m_notRead) {
+        if (answer.lines == 0) {
+            sentences << QStringLiteral("The answer of the price and availability service is %1.").arg(answer.reason);
+            continue;
+        }
         const QString which = answer.lines == 1
                                   ? QStringLiteral("the line of ") + answer.first
                                   : QStringLiteral("the lines from %1 to %2").arg(answer.first, answer.last);

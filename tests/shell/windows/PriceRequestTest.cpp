@@ -196,6 +196,13 @@ TEST_F(PriceRequest, AnEmptyBillOfMaterialSendsOneEmptyRequest)
     ASSERT_TRUE(Globals::Request_Price_Availability());
     EXPECT_EQ(bodies(), QStringList({kHead + kTail}));
     EXPECT_TRUE(Globals::Price_Table_Text.isEmpty());
+
+    // An answer that is not well-formed XML is told whatever the number of lines asked.
+    answerWith("<PriceAvailabilityResponse><PartDetail><Model>D923</Model></PartDetail>");
+    files->queueCancel();
+    main->createXMLfor_Extranet();
+    EXPECT_EQ(msg->prompts(), QStringList({"The answer of the price and availability service is not well-formed XML "
+                                           "(line 1, column 71: Premature end of document)."}));
 }
 
 TEST_F(PriceRequest, TheTableIsSavedAndOpenedAfterARunFromTheToolbar)
