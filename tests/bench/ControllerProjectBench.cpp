@@ -2,14 +2,16 @@
 // catalogue and on one with a hundred times as many rows: the options dialog
 // opened on a configured controller (its six levels restored), Save_String of
 // sixteen configured axes, and the reopening of that project with the replay
-// of every axis.
+// of every axis, also with a value as long as a file can hold.
 
 #include "BenchSession.h"
 #include "BenchTable.h"
 #include "setup/controller/frmController_Setup.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
+#include "shell/ProjectFile.h"
 #include "shell/SetupKinds.h"
+#include "shell/mdiMain.h"
 
 #include <QPushButton>
 
@@ -139,6 +141,37 @@ void BM_ControllerReopen(benchmark::State& state)
     }
     finish(state);
 }
+
+// File > Open of that project with its first controller accessory one value
+// that fills the file to the read limit, with no place to break: the boxes
+// that show it during the replay and the message that names it.
+void BM_ControllerOpenLongValue(benchmark::State& state)
+{
+    QStringList lines = sixteenAxes(static_cast<int>(state.range(0)))->Save_String().split(QLatin1Char('\r'));
+    lines[1106] = QString(Globals::Max_Read_Bytes - lines.join(QLatin1Char('\r')).size() - 1, QLatin1Char('A'));
+    const QString path = scratchFolder() + QStringLiteral("/bench-long.dat");
+    if (!Globals::Write_File(path, lines.join(QLatin1Char('\r')), true))
+        throw std::runtime_error("cannot write the project file");
+    mdiMain& main = mainWindow();
+    for (auto _ : state) {
+        files().queuePath(path);
+        ProjectFile::open(main);
+        settle(Forms::find(SetupKinds::formName(SetupKinds::Controller)));
+        settle(options());
+        state.PauseTiming();
+        if (messages().messages().size() != 1 || !messages().prompts().constFirst().contains(lines[1106]))
+            state.SkipWithError("the opening does not name the long value once");
+        messages().clear();
+        state.ResumeTiming();
+    }
+    finish(state);
+}
+
+[[maybe_unused]] const bool registeredLongValue = [] {
+    const char* name = "BM_ControllerProject/OpenWithAValueToTheReadLimit";
+    benchmark::RegisterBenchmark(name, BM_ControllerOpenLongValue)->Arg(Sample)->Unit(benchmark::kMillisecond);
+    return BenchTable::budget(name, {1000, 0, 0});
+}();
 
 [[maybe_unused]] const bool registered = [] {
     const struct {
