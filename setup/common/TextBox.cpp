@@ -16,6 +16,10 @@ TextBox::TextBox(QWidget* parent)
 
 void TextBox::setText(const QString& text)
 {
+    // The replay sets many boxes again to what they show, and the layout is
+    // what a box costs.
+    if (text == m_text)
+        return;
     m_text = text;
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -11,6 +11,7 @@ class TextBox : public QPlainTextEdit {
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
+    // Lays the box out only for a text it does not show already.
     void setText(const QString& text);
     // For a box that only ever holds one line (a part number): no wrapping
     // and no scroll bars to lay out on every change.
