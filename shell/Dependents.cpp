@@ -32,8 +32,7 @@ using Differences = QList<Dependents::Difference>;
 // can hold it, so that what Save As wrote differs in nothing, case aside.
 bool same(const QString& saved, const QString& now)
 {
-    return saved.compare(now, Qt::CaseInsensitive) == 0
-        || saved.compare(ProjectFile::heldAs(now), Qt::CaseInsensitive) == 0;
+    return ProjectFile::holds(saved, now);
 }
 
 void describe(const QString& saved, const QString& now, const QString& what, int axis, Differences& out)

@@ -265,6 +265,23 @@ const Row kRows[] = {
      {told({QStringLiteral("Drive/controller part number: \"BSC2306-C10\" in the project file, \"BSC2306\u2011C10\" now.")})},
      {},
      {}},
+    // What the program wrote on a catalogue whose keys it cannot write as
+    // they stand ("?" for U+2011) it reads on that catalogue: every lookup
+    // matches the value as the file can hold it.
+    {"ATechnologyOutsideTheCodePage", SetupKinds::Drive, "sx-stepper",
+     {"UPDATE Drives SET [Drive Type]='Stepper'||char(8209) WHERE [Drive Type]='Stepper'",
+      "UPDATE Motors SET [Motor Type]='Stepper'||char(8209) WHERE [Motor Type]='Stepper'"},
+     {{130, "Stepper?"}}, {}, {"SMD48-3", "SX231A-SRC"}, {}},
+    {"OptionsAndAccessoriesOutsideTheCodePage", SetupKinds::Controller, "controller-accessories-cards",
+     {"UPDATE [All Controllers] SET Option2=replace(Option2,' ',char(8209)) WHERE [Controller Name]='KEX200'",
+      "UPDATE [Controller Accessories] SET [Controller Accessory]=replace([Controller Accessory],'-',char(8209)) "
+      "WHERE [Controller Accessory] LIKE 'HX25%'",
+      "UPDATE ExpIO SET [DUW Number]=replace([DUW Number],'-',char(8209)) WHERE [DUW Number]='LUM-AI04'"},
+     {{1046, "24?=?24?VDC?Logic?Supply"}, {1065, "25?pin Breakout Module"},
+      {1107, "HX25?08 = 25?pin Breakout Module"}, {1108, "LUM?AI04"}, {1150, "HX25?08 = 25?pin Breakout Module"}},
+     {},
+     {"KEX2D-4E0", QStringLiteral("HX25\u201108"), QStringLiteral("LUM\u2011AI04")},
+     {}},
     // A row the catalogue adds tells nothing; one it takes tells only itself.
     {"AControllerAccessoryAdded", SetupKinds::Controller, "controller-three-axes",
      {"INSERT INTO [Controller Accessories] VALUES ('BMC300', 'NEWCA = New Accessory')"}, {}, {}, {"BMC3-E0E"}, {}},
