@@ -95,13 +95,16 @@ void describe(const AccessoryChoice& saved, const AccessoryChoice& now, const QS
             // Held in more rows than one, now in one.
             const bool folded = indexOf(saved.Entry, entry, none) < qsizetype(i) && indexOf(now.Entry, entry, none) >= 0;
             out.append({axis, what, entry, QString(), folded});
-            continue;
+            if (folded)
+                continue;
+        } else {
+            taken[at] = true;
         }
-        taken[at] = true;
-        const QString named = QStringLiteral("%1 \"%2\"").arg(what, now.Entry[std::size_t(at)]);
-        describe(saved.Quantity[i], now.Quantity[std::size_t(at)], named + QStringLiteral(" quantity"), axis, out);
-        describe(saved.Description[i], now.Description[std::size_t(at)], named + QStringLiteral(" description"), axis,
-                 out);
+        // An entry gone takes its quantity and description with it.
+        const auto of = [&](const AccessoryChoice::List21& list) { return at < 0 ? QString() : list[std::size_t(at)]; };
+        const QString named = QStringLiteral("%1 \"%2\"").arg(what, at < 0 ? entry : now.Entry[std::size_t(at)]);
+        describe(saved.Quantity[i], of(now.Quantity), named + QStringLiteral(" quantity"), axis, out);
+        describe(saved.Description[i], of(now.Description), named + QStringLiteral(" description"), axis, out);
     }
     for (qsizetype i = 0; i < taken.size(); ++i)
         if (!taken[i] && !now.Entry[std::size_t(i)].isEmpty())

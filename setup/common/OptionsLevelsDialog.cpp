@@ -339,8 +339,11 @@ void OptionsLevelsDialog::cmdDone_Click()
     if (!complete && MsgBox::show(question, MsgBox::OKCancel, Product_Title) == MsgBox::Cancel)
         return;
     configurationDone(complete);
-    // Stored again against what is offered now: only what the configuration still offers stays.
-    accessoryRequest().open(false);
+    // Stored again against what is offered now: only what the configuration
+    // still offers stays. An incomplete one offers no cards yet: what was
+    // chosen for it waits, unbilled, for the configuration that takes it.
+    if (complete)
+        accessoryRequest().open(false);
     m_closedByUser = true;
     Unload();
 }

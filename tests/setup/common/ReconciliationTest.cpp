@@ -99,7 +99,10 @@ const Row kRows[] = {
     // One terminal block of one axis.
     {"DriveAccessoriesEmptied", SetupKinds::Controller, "controller-sixteen-axes", {"DELETE FROM [Drive Accessories]"},
      {},
-     {told({"Axis 16 drive accessory: \"CTB-26 = Command Terminal Block\" in the project file, none now."})},
+     {told({"Axis 16 drive accessory: \"CTB-26 = Command Terminal Block\" in the project file, none now.",
+            "Axis 16 drive accessory \"CTB-26 = Command Terminal Block\" quantity: \"1\" in the project file, none now.",
+            "Axis 16 drive accessory \"CTB-26 = Command Terminal Block\" description: \"Command Terminal Block\" in the "
+            "project file, none now."})},
      {"BMC16-16E0-E"},
      {"CTB-26"}},
     // Damage met at a step is named as the catalogue's, and that value is left.
@@ -185,7 +188,9 @@ const Row kRows[] = {
     {"ExpansionWithdrawn", SetupKinds::DriveController, "drive-controller-accessories-cards",
      {"UPDATE [All DriveControllers] SET [JTR Ready] = NULL"}, {},
      {told({"Drive/controller expansion I/O: \"-1\" in the project file, none now.",
-            "Drive/controller accessory: \"TUQ16-IN\" in the project file, none now."})},
+            "Drive/controller accessory: \"TUQ16-IN\" in the project file, none now.",
+            "Drive/controller accessory \"TUQ16-IN\" quantity: \"1\" in the project file, none now.",
+            "Drive/controller accessory \"TUQ16-IN\" description: \"16 Digital Inputs\" in the project file, none now."})},
      {"BSC2306-E20"},
      {"TUQ16-IN"}},
     // A line the program cannot know the cause of: the wording blames neither side.
@@ -203,6 +208,14 @@ const Row kRows[] = {
                 "Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
      {},
      {"KEX2D-4E0", "LUM-AI04", "HX25-08"}},
+    {"AWithdrawnLastLevelCardsWait", SetupKinds::DriveController, "drive-controller-accessories-cards",
+     {"UPDATE [All DriveControllers] SET Option4='9 = Gone' WHERE [DriveController Name]='BSC-230' AND PartNumber='-E20'"},
+     {},
+     {QStringLiteral("Previously selected DriveController option no longer available or restructured.\r\n")
+      + told({"Drive/controller option 4: \"0 = No Safe Torque Off\" in the project file, none now.",
+              "Drive/controller part number: \"BSC2306-E20\" in the project file, none now."})},
+     {},
+     {"BSC2306-E20", "TUQ16-IN", "FLT-230"}},
     {"AnEmptiedLastLevel", SetupKinds::Controller, "controller-accessories-cards", {}, {{1050, ""}},
      {told({"Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
      {},
@@ -287,7 +300,11 @@ const Row kRows[] = {
      {"INSERT INTO [Controller Accessories] VALUES ('BMC300', 'NEWCA = New Accessory')"}, {}, {}, {"BMC3-E0E"}, {}},
     {"ControllerAccessoriesTaken", SetupKinds::Controller, "controller-three-axes",
      {"DELETE FROM [Controller Accessories] WHERE [Controller Accessory] LIKE 'HMI-7%'"}, {},
-     {told({"Controller accessory: \"HMI-7 = 7 in Touch Panel\" in the project file, none now."})}, {"BMC3-E0E"},
+     {told({"Controller accessory: \"HMI-7 = 7 in Touch Panel\" in the project file, none now.",
+            "Controller accessory \"HMI-7 = 7 in Touch Panel\" quantity: \"1\" in the project file, none now.",
+            "Controller accessory \"HMI-7 = 7 in Touch Panel\" description: \"7 in Touch Panel\" in the project file, "
+            "none now."})},
+     {"BMC3-E0E"},
      {}},
     // The original's dialog over a catalogue that held a card's row twice stored it twice.
     {"ACardInTwoRows", SetupKinds::DriveController, "drive-controller-accessories-cards", {},
@@ -351,8 +368,8 @@ TEST_P(ReconciliationTest, OpensAsFarAsTheCatalogueAllowsAndTellsEveryDifference
     const Globals::Bill bill = Globals::Current_Bill();
     if (Form* options = optionsDialog()) {
         msg->clear();
-        // A configuration left incomplete stays so: the user keeps it.
-        msg->queue(MsgBox::Cancel);
+        // A configuration left incomplete, discarded, keeps what was chosen for it, unbilled.
+        msg->queue(MsgBox::OK);
         options->findChild<QPushButton*>(QStringLiteral("cmdDone"))->click();
         processEvents();
         EXPECT_EQ(saveAs(folder.filePath(QStringLiteral("done.dat"))), opened);

@@ -417,7 +417,7 @@ TEST_F(ControllerProjectFileTest, SixteenAxesReopenWholeAndACutExtensionIsRefuse
     msg->clear();
     openProject(forged.join('\r'));
     ASSERT_EQ(msg->prompts().size(), 1);
-    EXPECT_TRUE(msg->prompts().first().endsWith("Axis 16 drive accessory: \"FORGED = Evil\" in the project file, none now."))
+    EXPECT_TRUE(msg->prompts().first().contains("\nAxis 16 drive accessory: \"FORGED = Evil\" in the project file, none now."))
         << msg->prompts().first().toStdString();
 
     // A configuration of fewer axes hides the axes beyond them and keeps them.
