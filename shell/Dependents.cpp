@@ -41,10 +41,11 @@ void describe(const QString& saved, const QString& now, const QString& what, int
         out.append({axis, what, saved, now});
 }
 
+// A count: 0 is one too. The reader leaves the reopened count where the file holds none.
 void describe(int saved, int now, const QString& what, int axis, Differences& out)
 {
-    if (saved != 0 && saved != now)
-        out.append({axis, what, QString::number(saved), now ? QString::number(now) : QString()});
+    if (saved != now)
+        out.append({axis, what, QString::number(saved), QString::number(now)});
 }
 
 void describe(bool saved, bool now, const QString& what, int axis, Differences& out)
@@ -275,6 +276,7 @@ constexpr Value<ControllerSystem> kController[] = {
     value<&C::Total_Axes, C>("axis count", S::System, true, S::System),
     value<&C::Total_Servos, C>("servo axis count", S::System, true, S::System),
     value<&C::Total_Steppers, C>("stepper axis count", S::System, true, S::System),
+    value<&C::Axis_Counts_Of, C>("configuration of the axis counts", S::System, true, S::System),
 };
 
 using D = DriveControllerSystem;

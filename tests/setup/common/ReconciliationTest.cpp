@@ -257,6 +257,20 @@ const Row kRows[] = {
      {"UPDATE [All Controllers] SET [TNL Axes]=12 WHERE [Controller Name]='BMC1600'"}, {},
      {told({kPortsGone[0], kPortsGone[1], kPortsGone[2]})},
      {"BMC16-16E0-E"}, {}},
+    // A raised count is told as a lowered one is, 0 being a count too.
+    {"ARaisedStepperCount", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [All Controllers] SET TotalSteppers=1 WHERE [Part Number]='BMC3-E0E'"}, {},
+     {told({"Stepper axis count: \"0\" in the project file, \"1\" now."})}, {"BMC3-E0E"}, {}},
+    // A fault is told once, where it costs a value the file holds: neither
+    // Done nor what Save As wrote tells it again.
+    {"ADriveConstructionRowWithoutItsName", SetupKinds::Controller, "controller-accessories-cards",
+     {"UPDATE [Drive Construction] SET [Drive Name]='' WHERE [Drive Name]='BSD-230'"}, {},
+     {told({kDatabase + "has no row for \"BSD-230\" in column \"Drive Construction.Drive Name\".",
+            "Axis 1 drive part number: \"BSD2303-A0\" in the project file, none now.",
+            "Axis 2 drive part number: \"BSD2303-A0\" in the project file, none now."})},
+     {"KEX2D-4E0", "LUM-AI04"}, {"BSD2303-A0"}},
+    {"AServoCountNoNumber", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [All Controllers] SET TotalServos='abc'"}, {}, {}, {"BMC3-E0E"}, {}},
     // A lowered count is told; the axes above it are kept, unbilled.
     {"ALoweredAxisCount", SetupKinds::Controller, "controller-three-axes",
      {"UPDATE [All Controllers] SET TotalAxes=2 WHERE [Part Number]='BMC3-E0E'"}, {},
@@ -295,6 +309,19 @@ const Row kRows[] = {
      {},
      {"KEX2D-4E0", QStringLiteral("HX25\u201108"), QStringLiteral("LUM\u2011AI04")},
      {}},
+    // A one-value level the file cannot hold as it stands: told once, and
+    // what Save As wrote reopens in silence.
+    {"AOneValueLevelOutsideTheCodePage", SetupKinds::Controller, "controller-accessories-cards",
+     {"UPDATE [All Controllers] SET Option2=replace(Option2,' ',char(8209)) WHERE [Controller Name]='KEX200'"}, {},
+     {toldLost({QStringLiteral("Controller option 2: \"24 = 24 VDC Logic Supply\" in the project file, "
+                               "\"24\u2011=\u201124\u2011VDC\u2011Logic\u2011Supply\" now."),
+                "Controller option 3: \"4 = 4 Axes\" in the project file, none now.",
+                "Controller option 4: \"E = Ethernet\" in the project file, none now.",
+                "Controller option 5: \"N/A\" in the project file, none now.",
+                "Controller option 6: \"0 = No Display\" in the project file, none now.",
+                "Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
+     {},
+     {"KEX2D-4E0"}},
     // A row the catalogue adds tells nothing; one it takes tells only itself.
     {"AControllerAccessoryAdded", SetupKinds::Controller, "controller-three-axes",
      {"INSERT INTO [Controller Accessories] VALUES ('BMC300', 'NEWCA = New Accessory')"}, {}, {}, {"BMC3-E0E"}, {}},
@@ -372,22 +399,17 @@ TEST_P(ReconciliationTest, OpensAsFarAsTheCatalogueAllowsAndTellsEveryDifference
         msg->queue(MsgBox::OK);
         options->findChild<QPushButton*>(QStringLiteral("cmdDone"))->click();
         processEvents();
+        // Nothing changed: nothing told again, at most the question before discarding.
+        for (const QString& prompt : msg->prompts())
+            EXPECT_TRUE(prompt.endsWith(QLatin1String(" not fully configured.\r\nHit Cancel to Return or OK to Discard.")))
+                << prompt.toStdString();
         EXPECT_EQ(saveAs(folder.filePath(QStringLiteral("done.dat"))), opened);
         EXPECT_EQ(Globals::Current_Bill().size(), bill.size());
     }
 
-    // What Save As wrote tells nothing new: at most the catalogue's faults
-    // where a step meets them again.
-    const QStringList again;
-    QStringList faults;
-    for (const QString& message : row.told)
-        for (const QString& line : message.split(QStringLiteral("\r\n")))
-            if (line.startsWith(kDatabase))
-                faults << line;
+    // What Save As wrote tells nothing: a fault it met cost nothing it holds.
     EXPECT_EQ(open(folder.filePath(QStringLiteral("opened.dat"))), folder.filePath(QStringLiteral("opened.dat")));
-    const QStringList prompts = msg->prompts();
-    EXPECT_TRUE(prompts == again || (!faults.isEmpty() && prompts == again + QStringList {told(faults)}))
-        << prompts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(msg->prompts(), QStringList {});
     EXPECT_EQ(saveAs(folder.filePath(QStringLiteral("again.dat"))), opened);
 }
 
