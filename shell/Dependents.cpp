@@ -184,6 +184,15 @@ constexpr Value<Struct> nestedFlag(const char* label, Stage stage)
     return row;
 }
 
+// A value no file holds, which the program keeps for itself: it never differs.
+template <auto Member, class Struct>
+constexpr Value<Struct> own(const char* label, Stage stage)
+{
+    Value<Struct> row = value<Member, Struct>(label, stage, true, stage);
+    row.compare = [](const Struct&, const Struct&, const QString&, int, Differences&) {};
+    return row;
+}
+
 template <auto Member>
 constexpr Value<AxisSelections> axisValue(const char* label, Stage stage, bool kept, Stage qdServoStage)
 {
@@ -276,7 +285,7 @@ constexpr Value<ControllerSystem> kController[] = {
     value<&C::Total_Axes, C>("axis count", S::System, true, S::System),
     value<&C::Total_Servos, C>("servo axis count", S::System, true, S::System),
     value<&C::Total_Steppers, C>("stepper axis count", S::System, true, S::System),
-    value<&C::Axis_Counts_Of, C>("configuration of the axis counts", S::System, true, S::System),
+    own<&C::Axis_Counts_Of, C>("configuration of the axis counts", S::System),
 };
 
 using D = DriveControllerSystem;
@@ -472,8 +481,12 @@ QList<Dependents::Difference> Dependents::differences(const ProjectValues& saved
 {
     QList<Difference> out;
     const auto compare = [&out](const auto& values, const auto& s, const auto& n, int axis) {
-        for (const auto& v : values)
+        for (const auto& v : values) {
+            const qsizetype before = out.size();
             v.compare(s, n, QLatin1String(v.label), axis, out);
+            for (qsizetype i = before; i < out.size(); ++i)
+                out[i].stage = v.stage;
+        }
     };
     for (std::size_t a = 0; a < saved.axes.size(); ++a)
         compare(kAxis, saved.axes[a], now.axes[a], static_cast<int>(a) + 1);

@@ -294,7 +294,7 @@ void ControllerProjectFile::replay(frmController_Setup& form, const ControllerCo
     frmControl* options = Forms::get<frmControl>();
     if (options && !AxisProjectBlock::line(Project_Lines, partNumberLine()).isEmpty())
         options->restoreEmptyLastLevel();
-    if (!Controller_Part_Number.isEmpty()) {
+    if (options && options->configured()) {
         ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
         listAxes(form);
         reconciliation.note(keptAxes());

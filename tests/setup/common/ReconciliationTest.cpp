@@ -138,6 +138,11 @@ const Row kRows[] = {
      {told({"Controller accessory: \"LUM-AI08\" now, not in the project file."})},
      {"LUM-AI08"},
      {}},
+    // A quantity that stores no card, however written.
+    {"ACardRequiredZeroTimes", SetupKinds::Controller, "controller-accessories-cards",
+     {"UPDATE ExpIO SET [Required Quantity]='00' WHERE [DUW Number]='LUM-AI08'"}, {}, {}, {"LUM-AI04"}, {"LUM-AI08"}},
+    {"ACardRequiredBelowOnce", SetupKinds::Controller, "controller-accessories-cards",
+     {"UPDATE ExpIO SET [Required Quantity]='-1' WHERE [DUW Number]='LUM-AI08'"}, {}, {}, {"LUM-AI04"}, {"LUM-AI08"}},
     // The same names and placeholders in another case.
     {"ControllerNamesInAnotherCase", SetupKinds::Controller, "controller-accessories-cards",
      {"UPDATE Controllers SET [Controller Name]=lower([Controller Name])"}, {}, {}, {"HX25-08"}, {}},
@@ -148,6 +153,13 @@ const Row kRows[] = {
      {},
      {},
      {"n/a"}},
+    {"NoneInLowerCase", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [Controller to Drive] SET ControllerDriveRequired_Accessory='none' "
+      "WHERE ControllerDriveRequired_Accessory='N/A'"},
+     {},
+     {},
+     {},
+     {"none"}},
     {"PlaceholdersWithBlanks", SetupKinds::Controller, "controller-three-axes",
      {"UPDATE [Controller to Drive] SET ControllerDriveRequired_Accessory=' N/A ' "
       "WHERE ControllerDriveRequired_Accessory='N/A'"},
@@ -269,6 +281,12 @@ const Row kRows[] = {
             "Axis 1 drive part number: \"BSD2303-A0\" in the project file, none now.",
             "Axis 2 drive part number: \"BSD2303-A0\" in the project file, none now."})},
      {"KEX2D-4E0", "LUM-AI04"}, {"BSD2303-A0"}},
+    {"AConfigurationWithoutItsPartNumber", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [All Controllers] SET [Part Number]=NULL WHERE [Part Number]='BMC3-E0E'"}, {},
+     {told({kDatabase + "has no value in column \"All Controllers.Part Number\" for \"BMC300\".",
+            "Controller part number: \"BMC3-E0E\" in the project file, none now."})},
+     {},
+     {"BMC3-E0E"}},
     {"AServoCountNoNumber", SetupKinds::Controller, "controller-three-axes",
      {"UPDATE [All Controllers] SET TotalServos='abc'"}, {}, {}, {"BMC3-E0E"}, {}},
     // A lowered count is told; the axes above it are kept, unbilled.
