@@ -1,6 +1,7 @@
 #include "shell/AccessoryStore.h"
 
 #include "shell/Globals.h"
+#include "shell/ProjectFile.h"
 #include "shell/SetupKinds.h"
 
 #include <algorithm>
@@ -10,11 +11,6 @@ namespace {
 bool same(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-qsizetype countOf(const QStringList& list, const QString& text)
-{
-    return std::ranges::count_if(list, [&](const QString& item) { return same(item, text); });
 }
 
 // The dialog packs what it stores from the first entry on.
@@ -133,15 +129,19 @@ AccessoryChoice AccessoryStore::Offered_Part(int context, const Offer& offer, co
     kept.Description.fill(QString());
     std::size_t k = 0;
     for (std::size_t i = 0; i < choice.Entry.size(); ++i) {
-        const QString& entry = choice.Entry[i];
-        if (entry.isEmpty() || std::any_of(kept.Entry.begin(), kept.Entry.begin() + k,
-                                           [&](const QString& e) { return same(e, entry); }))
+        // As the file can hold an entry: what is kept is the offer's own text.
+        const auto held = [&](const QString& offered) { return ProjectFile::holds(choice.Entry[i], offered); };
+        if (choice.Entry[i].isEmpty() || std::any_of(kept.Entry.begin(), kept.Entry.begin() + k, held))
             continue;
-        const bool offered = countOf(offer.accessories, entry) > 0
-            || (cards && std::ranges::any_of(offer.cards, [&](const CardRow& row) {
-                    return same(row.card, entry) && cardQuantity(choice.Quantity[i], row.quantity);
-                }));
-        if (!offered)
+        QString entry;
+        if (const qsizetype accessory = ProjectFile::entryOf(offer.accessories, choice.Entry[i]); accessory >= 0)
+            entry = offer.accessories.at(accessory);
+        else if (const auto row = std::ranges::find_if(offer.cards, [&](const CardRow& r) {
+                     return held(r.card) && cardQuantity(choice.Quantity[i], r.quantity);
+                 });
+                 cards && row != offer.cards.end())
+            entry = row->card;
+        if (entry.isEmpty())
             continue;
         kept.Entry[k] = entry;
         kept.Quantity[k] = choice.Quantity[i];
@@ -173,7 +173,9 @@ bool AccessoryStore::Could_Be_Stored(const AccessoryChoice& choice)
 bool AccessoryStore::Offers(const QStringList& offered, const QString& required)
 {
     return required.isEmpty()
-        || std::ranges::any_of(offered, [&](const QString& accessory) { return same(required, Globals::Get_Code(accessory)); });
+        || std::ranges::any_of(offered, [&](const QString& accessory) {
+               return ProjectFile::holds(required, Globals::Get_Code(accessory));
+           });
 }
 
 QString AccessoryStore::Expansion_Caption(bool jtr, bool duw, bool lumio)

@@ -32,8 +32,7 @@ using Differences = QList<Dependents::Difference>;
 // can hold it, so that what Save As wrote differs in nothing, case aside.
 bool same(const QString& saved, const QString& now)
 {
-    return saved.compare(now, Qt::CaseInsensitive) == 0
-        || saved.compare(ProjectFile::heldAs(now), Qt::CaseInsensitive) == 0;
+    return ProjectFile::holds(saved, now);
 }
 
 void describe(const QString& saved, const QString& now, const QString& what, int axis, Differences& out)
@@ -42,10 +41,11 @@ void describe(const QString& saved, const QString& now, const QString& what, int
         out.append({axis, what, saved, now});
 }
 
+// A count: 0 is one too. The reader leaves the reopened count where the file holds none.
 void describe(int saved, int now, const QString& what, int axis, Differences& out)
 {
-    if (saved != 0 && saved != now)
-        out.append({axis, what, QString::number(saved), now ? QString::number(now) : QString()});
+    if (saved != now)
+        out.append({axis, what, QString::number(saved), QString::number(now)});
 }
 
 void describe(bool saved, bool now, const QString& what, int axis, Differences& out)
@@ -96,13 +96,16 @@ void describe(const AccessoryChoice& saved, const AccessoryChoice& now, const QS
             // Held in more rows than one, now in one.
             const bool folded = indexOf(saved.Entry, entry, none) < qsizetype(i) && indexOf(now.Entry, entry, none) >= 0;
             out.append({axis, what, entry, QString(), folded});
-            continue;
+            if (folded)
+                continue;
+        } else {
+            taken[at] = true;
         }
-        taken[at] = true;
-        const QString named = QStringLiteral("%1 \"%2\"").arg(what, now.Entry[std::size_t(at)]);
-        describe(saved.Quantity[i], now.Quantity[std::size_t(at)], named + QStringLiteral(" quantity"), axis, out);
-        describe(saved.Description[i], now.Description[std::size_t(at)], named + QStringLiteral(" description"), axis,
-                 out);
+        // An entry gone takes its quantity and description with it.
+        const auto of = [&](const AccessoryChoice::List21& list) { return at < 0 ? QString() : list[std::size_t(at)]; };
+        const QString named = QStringLiteral("%1 \"%2\"").arg(what, at < 0 ? entry : now.Entry[std::size_t(at)]);
+        describe(saved.Quantity[i], of(now.Quantity), named + QStringLiteral(" quantity"), axis, out);
+        describe(saved.Description[i], of(now.Description), named + QStringLiteral(" description"), axis, out);
     }
     for (qsizetype i = 0; i < taken.size(); ++i)
         if (!taken[i] && !now.Entry[std::size_t(i)].isEmpty())
@@ -178,6 +181,15 @@ constexpr Value<Struct> nestedFlag(const char* label, Stage stage)
         if ((saved.*Member).*Inner != 0 && (now.*Member).*Inner == 0)
             out.append({axis, what, QString::number((saved.*Member).*Inner), QString()});
     };
+    return row;
+}
+
+// A value no file holds, which the program keeps for itself: it never differs.
+template <auto Member, class Struct>
+constexpr Value<Struct> own(const char* label, Stage stage)
+{
+    Value<Struct> row = value<Member, Struct>(label, stage, true, stage);
+    row.compare = [](const Struct&, const Struct&, const QString&, int, Differences&) {};
     return row;
 }
 
@@ -273,6 +285,7 @@ constexpr Value<ControllerSystem> kController[] = {
     value<&C::Total_Axes, C>("axis count", S::System, true, S::System),
     value<&C::Total_Servos, C>("servo axis count", S::System, true, S::System),
     value<&C::Total_Steppers, C>("stepper axis count", S::System, true, S::System),
+    own<&C::Axis_Counts_Of, C>("configuration of the axis counts", S::System),
 };
 
 using D = DriveControllerSystem;
@@ -468,8 +481,12 @@ QList<Dependents::Difference> Dependents::differences(const ProjectValues& saved
 {
     QList<Difference> out;
     const auto compare = [&out](const auto& values, const auto& s, const auto& n, int axis) {
-        for (const auto& v : values)
+        for (const auto& v : values) {
+            const qsizetype before = out.size();
             v.compare(s, n, QLatin1String(v.label), axis, out);
+            for (qsizetype i = before; i < out.size(); ++i)
+                out[i].stage = v.stage;
+        }
     };
     for (std::size_t a = 0; a < saved.axes.size(); ++a)
         compare(kAxis, saved.axes[a], now.axes[a], static_cast<int>(a) + 1);

@@ -54,6 +54,8 @@ public:
         QString saved;
         QString now;
         bool folded = false;
+        // The value's stage, as its row in the table names it.
+        Stage stage = Stage::Project;
     };
     // Every value of the table that `now` holds otherwise than `saved`, in
     // table order, axis by axis then the systems'. A value `saved` holds

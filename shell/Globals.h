@@ -60,6 +60,11 @@ struct ControllerSystem {
     int Total_Axes = 0;
     int Total_Servos = 0;
     int Total_Steppers = 0;
+    // The configuration whose counts the system holds (ControllerOptions::
+    // configurationOf), once Done or an opening took them or met the
+    // catalogue's fault there: Done with nothing changed takes them no more.
+    // No file holds it.
+    QString Axis_Counts_Of;
 };
 
 // What a drive/controller's options dialog configures (setup kind 2).
@@ -167,6 +172,7 @@ inline constexpr auto& Controller_Options = sharedState.controller.configuration
 inline constexpr auto& Total_Axes = sharedState.controller.Total_Axes;
 inline constexpr auto& Total_Servos = sharedState.controller.Total_Servos;
 inline constexpr auto& Total_Steppers = sharedState.controller.Total_Steppers;
+inline constexpr auto& Axis_Counts_Of = sharedState.controller.Axis_Counts_Of;
 inline constexpr auto& Breakout_Axes = sharedState.controller.breakout.Breakout_Axes;
 inline constexpr auto& Controller_JTR_Ready = sharedState.controller.configuration.Controller_JTR_Ready;
 inline constexpr auto& Controller_LUMIO_Ready = sharedState.controller.configuration.Controller_LUMIO_Ready;

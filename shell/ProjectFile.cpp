@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -81,6 +82,23 @@ QString heldAs(const QString& value)
     held.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     held.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return Win1252::decode(Win1252::encode(held));
+}
+
+bool holds(const QString& saved, const QString& value)
+{
+    return saved.compare(value, Qt::CaseInsensitive) == 0 || saved.compare(heldAs(value), Qt::CaseInsensitive) == 0;
+}
+
+qsizetype entryOf(const QStringList& entries, const QString& saved)
+{
+    if (const qsizetype same = entries.indexOf(saved); same >= 0)
+        return same;
+    if (const auto any = std::ranges::find_if(
+            entries, [&](const QString& entry) { return saved.compare(entry, Qt::CaseInsensitive) == 0; });
+        any != entries.end())
+        return any - entries.begin();
+    const auto held = std::ranges::find_if(entries, [&](const QString& entry) { return holds(saved, entry); });
+    return held == entries.end() ? -1 : held - entries.begin();
 }
 
 int projectKind(const QString& text, const QString& fileName, QString* why)

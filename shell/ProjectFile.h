@@ -3,6 +3,7 @@
 #include "platform/FileDialog.h"
 
 #include <QString>
+#include <QStringList>
 
 class mdiMain;
 
@@ -27,6 +28,12 @@ void saveAs(mdiMain& main);
 // A value as a project file holds it: every line break as LF, a character
 // Windows-1252 lacks as "?". The file's values end in a carriage return.
 QString heldAs(const QString& value);
+// Whether `saved`, a value of a project file, is `value` as the file can hold
+// it, case aside: what the program writes, it reads.
+bool holds(const QString& saved, const QString& value);
+// Where the entries hold a project file's value: the same text first, then
+// case aside, then as the file can hold an entry; -1 when none does.
+qsizetype entryOf(const QStringList& entries, const QString& saved);
 
 // The setup kind a project text declares on its first line (1, 2 or 4), or 0
 // with the reason in why.

@@ -9,11 +9,13 @@
 #include "setup/common/AccessoryList.h"
 #include "setup/common/FormControls.h"
 #include "setup/common/LoneEntry.h"
+#include "setup/common/ProjectReplay.h"
 #include "setup/common/Reconciliation.h"
 #include "setup/common/TextBox.h"
 #include "shell/Dependents.h"
 #include "shell/DialogSupport.h"
 #include "shell/Globals.h"
+#include "shell/ProjectFile.h"
 #include "shell/frmAccessories.h"
 
 #include <QLabel>
@@ -128,7 +130,7 @@ void OptionsLevelsDialog::keepOfferedAccessories(Reconciliation& reconciliation)
     // accessory dialog closes again, as a file of an earlier release holds them.
     const bool choiceOff = !request.expansion || !request.expansion->chosen;
     const bool cardsKept = choiceOff && std::ranges::any_of(request.choice->Entry, [&](const QString& entry) {
-        return !entry.isEmpty() && !offer.accessories.contains(entry, Qt::CaseInsensitive);
+        return !entry.isEmpty() && ProjectFile::entryOf(offer.accessories, entry) < 0;
     });
     if (cardsKept) {
         reconciliation.keepOffered(request, offer);
@@ -161,7 +163,8 @@ void OptionsLevelsDialog::offerLevel(int number)
     const QString& saved = (*m_design.options)[number];
     // A saved value no longer offered leaves the level to the user, shown
     // even where "N/A" is all it offers now.
-    const bool shown = !m_passedThrough.at(number - 1) || (!saved.isEmpty() && list->findEntry(saved) < 0);
+    const bool shown =
+        !m_passedThrough.at(number - 1) || (!saved.isEmpty() && ProjectReplay::entry(list, saved) < 0);
     list->setHidden(!shown);
     caption(number)->setHidden(!shown);
     // A level of one value chooses itself; one already chosen stays as it is,
@@ -224,11 +227,13 @@ void OptionsLevelsDialog::restoreOptions()
                 savedBelow = savedBelow || !(*m_design.options)[below].isEmpty();
             const bool emptyChosen = saved.isEmpty() && savedBelow && list->findEntry(QString()) >= 0;
             // Empty, or already chosen as the only value of its level.
-            if ((saved.isEmpty() && !emptyChosen) || (list->listIndex() >= 0 && list->text() == saved))
+            const int at = ProjectReplay::entry(list, saved);
+            if ((saved.isEmpty() && !emptyChosen) || (at >= 0 && list->listIndex() == at))
                 continue;
             bool restored = false;
             try {
-                restored = list->setText(saved);
+                // As the file holds it: the level's own text goes into the configuration.
+                restored = at >= 0 && list->setText(list->items().at(at));
             } catch (const DatabaseFault&) {
                 // The catalogue's fault is told, not passed over as an option no longer offered.
                 throw;
@@ -334,8 +339,11 @@ void OptionsLevelsDialog::cmdDone_Click()
     if (!complete && MsgBox::show(question, MsgBox::OKCancel, Product_Title) == MsgBox::Cancel)
         return;
     configurationDone(complete);
-    // Stored again against what is offered now: only what the configuration still offers stays.
-    accessoryRequest().open(false);
+    // Stored again against what is offered now: only what the configuration
+    // still offers stays. An incomplete one offers no cards yet: what was
+    // chosen for it waits, unbilled, for the configuration that takes it.
+    if (complete)
+        accessoryRequest().open(false);
     m_closedByUser = true;
     Unload();
 }

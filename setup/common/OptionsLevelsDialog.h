@@ -71,6 +71,9 @@ public:
     ListControl* cmb1(int index) const;
     QLabel* lbl1(int index) const;
 
+    // Whether every level holds a choice.
+    bool configured() const;
+
     // A reopened configuration whose every level is chosen keeps what Done
     // would store: the accessories and cards it offers as the accessory
     // dialog stores them (the cards its type requires among them), or, with
@@ -126,8 +129,6 @@ private:
     int levelOf(int index) const;
     // The texts of the first `levels` levels.
     QStringList chosen(int levels) const;
-    // Whether every level holds a choice.
-    bool configured() const;
     void fillLevel(int number);
     void offerLevel(int number);
     void restoreOptions();

@@ -6,6 +6,7 @@
 #include "platform/ListControl.h"
 #include "shell/AxisRecord.h"
 #include "shell/Globals.h"
+#include "shell/ProjectFile.h"
 #include "shell/frmGear.h"
 
 #include <algorithm>
@@ -72,10 +73,16 @@ void ProjectReplay::checkAccessories(const AccessoryChoice& choice)
         throw std::runtime_error("The accessory lists of the project file are no dialog's.");
 }
 
+int ProjectReplay::entry(const ListControl* list, const QString& saved)
+{
+    return static_cast<int>(ProjectFile::entryOf(list->items(), saved));
+}
+
 void ProjectReplay::select(ListControl* list, const QString& value)
 {
     // A handler that does not take the choice puts the former entry back.
-    if (!list->setText(value) || list->text().compare(value, Qt::CaseInsensitive) != 0)
+    const int at = entry(list, value);
+    if (at < 0 || !list->setText(list->items().at(at)) || !ProjectFile::holds(value, list->text()))
         throw std::runtime_error(QStringLiteral("\"%1\" is not offered in %2.")
                                      .arg(value, list->objectName())
                                      .toStdString());
@@ -118,11 +125,11 @@ void ProjectReplay::run(AxisRecord& record) const
     // chosen after the technology lists every drive of its own, and else the
     // series' own drive list holds every drive paired with it, whatever its table.
     const auto driveOffered = [&] {
-        return record.Drive_Name.isEmpty() || m_c.driveList->findEntry(record.Drive_Name) >= 0;
+        return record.Drive_Name.isEmpty() || entry(m_c.driveList, record.Drive_Name) >= 0;
     };
     if (!driveOffered() && m_controllerDrives)
         m_controllerDrives();
-    const bool seriesFirst = !driveOffered() && m_c.cmbMotor_Series->findEntry(record.Motor_Series) >= 0;
+    const bool seriesFirst = !driveOffered() && entry(m_c.cmbMotor_Series, record.Motor_Series) >= 0;
     if (seriesFirst)
         attempt(Stage::Series, [&] { selectOrClear(m_c.cmbMotor_Series, record.Motor_Series); });
     attempt(Stage::Drive, [&] { selectOrClear(m_c.driveList, record.Drive_Name); });
@@ -173,16 +180,15 @@ void ProjectReplay::run(AxisRecord& record) const
             return option.startsWith(QLatin1String("GXX"), Qt::CaseInsensitive);
         });
         attempt(Stage::MotorOption, [&] {
-            if (!placeholder && m_c.cmbOptions->findEntry(record.Motor_Option) < 0)
+            if (!placeholder && entry(m_c.cmbOptions, record.Motor_Option) < 0)
                 throw std::runtime_error(QStringLiteral("The motor option \"%1\" is not offered.")
                                              .arg(record.Motor_Option)
                                              .toStdString());
         });
         attempt(Stage::Gearhead, [&] {
             const QStringList gearheads = placeholder ? frmGear::Offered_Gearheads(record) : QStringList();
-            const auto code = std::ranges::find_if(gearheads, [&](const QString& offered) {
-                return offered.compare(record.Gearhead_Code, Qt::CaseInsensitive) == 0;
-            });
+            const auto code = std::ranges::find_if(
+                gearheads, [&](const QString& offered) { return ProjectFile::holds(record.Gearhead_Code, offered); });
             if (code == gearheads.end())
                 throw std::runtime_error(QStringLiteral("The gearhead \"%1\" is not offered for this motor.")
                                              .arg(record.Gearhead_Code)

@@ -61,6 +61,9 @@ public:
     // accessory dialog could have stored them, whatever it offered.
     static void checkAccessories(const AccessoryChoice& choice);
 
+    // The list's entry that a project file's value is, as the file can hold
+    // it (ProjectFile::holds); -1 when the list lacks it.
+    static int entry(const ListControl* list, const QString& saved);
     // Selects the value in the list, which runs its handler; throws when the list lacks it.
     static void select(ListControl* list, const QString& value);
     // An empty value clears the list's selection instead.

@@ -8,6 +8,7 @@
 #include "shell/Dependents.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
+#include "shell/ProjectFile.h"
 #include "shell/ProjectValues.h"
 #include "shell/frmAccessories.h"
 
@@ -170,7 +171,10 @@ void Reconciliation::met(const DatabaseFault& fault, Stage stage, int axis)
         return;
     }
     leave(stage, axis);
-    MsgBox::show(QString::fromUtf8(fault.what()), MsgBox::OKOnly, Product_Title, MsgBox::Critical);
+    // A record shown again (an axis switched to or copied, the axis list
+    // rebuilt) meets what the step that chose the value met: told there once.
+    if (!Loading_Project)
+        MsgBox::show(QString::fromUtf8(fault.what()), MsgBox::OKOnly, Product_Title, MsgBox::Critical);
 }
 
 bool Reconciliation::headWith(const QString& sentence)
@@ -233,10 +237,9 @@ void Reconciliation::tell(const std::function<void()>& readHeld, bool axesNamed)
     // keeps what the file holds (the axis counts only Done derives), it cost
     // nothing, unless the file holds counts for another configuration than
     // the one the project now has.
-    const bool countsOfAnother = saved.controller.Total_Axes != 0
-        && saved.controller.configuration.Controller_Part_Number.compare(
-               now.controller.configuration.Controller_Part_Number, Qt::CaseInsensitive)
-            != 0;
+    const QString& savedConfiguration = saved.controller.configuration.Controller_Part_Number;
+    const bool countsOfAnother = !savedConfiguration.isEmpty()
+        && !ProjectFile::holds(savedConfiguration, now.controller.configuration.Controller_Part_Number);
     for (const Fault& f : m_faults) {
         const bool cost = rule(f.stage).outcome == LeftForUser
             ? Dependents::holds(saved, rule(f.stage).leaves, f.axis)
@@ -245,7 +248,8 @@ void Reconciliation::tell(const std::function<void()>& readHeld, bool axesNamed)
             faults << f.text;
     }
     lines = faults + lines;
-    if (lines.isEmpty() && m_heading.isEmpty())
+    // Nothing differs as the file holds it: the options dialog's sentence tells nothing either.
+    if (lines.isEmpty())
         return;
     lines.prepend(QStringLiteral("The project file and the database %1 differ; the project now holds what the "
                                  "database offers:")

@@ -60,7 +60,8 @@ public:
     // A step met the catalogue's damage in a value it needs, at the value's
     // stage: that value is left as the table says (the file refused where it
     // refuses), and the step goes on with the rest. While a project opens the
-    // fault joins the opening's message; else it is told at once.
+    // fault joins the opening's message; else a step the user takes tells it
+    // at once, and a record shown again tells nothing.
     static void met(const DatabaseFault& fault, Stage stage, int axis = 0);
 
     // The accessories of a context that the catalogue no longer offers as the

@@ -81,6 +81,7 @@ void ControllerOptions::takeAxisCounts(const QString& controller, const QStringL
                                                            QStringLiteral("TotalServos"), QStringLiteral("TotalSteppers")}),
                                     OptionsTable::bound(controller, values));
     const QString partNumber = rs.eof() ? QString() : rs.text(partColumn);
+    Axis_Counts_Of = configurationOf(controller, values);
     if (partNumber.isEmpty()) {
         Reconciliation::met(
             DatabaseFault::badValue(System_Database.path(), table, partColumn, controller, QStringLiteral("value")),
@@ -102,6 +103,11 @@ void ControllerOptions::takeAxisCounts(const QString& controller, const QStringL
     }
     for (const DatabaseFault& fault : faults)
         Reconciliation::met(fault, Stage::System);
+}
+
+QString ControllerOptions::configurationOf(const QString& controller, const QStringList& values)
+{
+    return (QStringList {controller} + values).join(QLatin1Char('\n'));
 }
 
 QStringList ControllerOptions::saved()

@@ -41,6 +41,8 @@ public:
     // at the system's stage: that count stays as the system holds it, the
     // others are taken; without a row or part number none is.
     static void takeAxisCounts(const QString& controller, const QStringList& values);
+    // The configuration of a controller and its six values, as Axis_Counts_Of names it.
+    static QString configurationOf(const QString& controller, const QStringList& values);
     // The six values Controller_Options holds.
     static QStringList saved();
 

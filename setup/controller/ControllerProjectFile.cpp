@@ -16,6 +16,7 @@
 #include "shell/SetupKinds.h"
 
 #include <algorithm>
+#include <tuple>
 #include <stdexcept>
 #include <utility>
 
@@ -222,11 +223,16 @@ void ControllerProjectFile::read(const QStringList& lines, AxisProjectBlock::Val
     Required_Accessory_Length = next();
     Breakout_Axes = next();
     // The form has sixteen axes: a count beyond them is no file it wrote.
-    Total_Axes = integer(next());
-    if (Total_Axes < 0 || Total_Axes > kAxes)
+    const int axes = integer(next());
+    if (axes < 0 || axes > kAxes)
         throw std::runtime_error("The project file's axis count is out of range.");
-    Total_Servos = integer(next());
-    Total_Steppers = integer(next());
+    const int servos = integer(next());
+    const int steppers = integer(next());
+    // Counts of no complete configuration are a former one's (a controller
+    // chosen anew keeps them), and an axis count of 0 is none taken: the file
+    // then holds none of this configuration's.
+    if (values == AxisProjectBlock::Restored || (!Controller_Part_Number.isEmpty() && axes != 0))
+        std::tie(Total_Axes, Total_Servos, Total_Steppers) = std::tie(axes, servos, steppers);
     for (List21* list : kControllerLists)
         for (QString& entry : *list)
             entry = next();
@@ -236,7 +242,7 @@ void ControllerProjectFile::read(const QStringList& lines, AxisProjectBlock::Val
 
     // A controller of more than eight axes has the extension, and so has a
     // file whose axes beyond the eighth hold a choice: whole either way.
-    if (Total_Axes > kAxesInFile || lines.size() >= ExtendedLines) {
+    if (axes > kAxesInFile || lines.size() >= ExtendedLines) {
         for (int a = kAxesInFile + 1; a <= kAxes; ++a)
             AxisProjectBlock::read(lines, axis(a), blockLine(a), kLayout, values);
         readAxisFields(lines, blockLine(kAxes + 1), kAxesInFile + 1, kAxes, false);
@@ -288,7 +294,7 @@ void ControllerProjectFile::replay(frmController_Setup& form, const ControllerCo
     frmControl* options = Forms::get<frmControl>();
     if (options && !AxisProjectBlock::line(Project_Lines, partNumberLine()).isEmpty())
         options->restoreEmptyLastLevel();
-    if (!Controller_Part_Number.isEmpty()) {
+    if (options && options->configured()) {
         ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
         listAxes(form);
         reconciliation.note(keptAxes());

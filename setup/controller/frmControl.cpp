@@ -89,8 +89,9 @@ void frmControl::configurationDone(bool complete)
         Controller_Part_Number.clear();
         return;
     }
-    // A count the catalogue cannot give is named and stays as it was.
-    ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
+    // A count the catalogue cannot give is named once and stays as it was.
+    if (Axis_Counts_Of != ControllerOptions::configurationOf(Controller_Name, ControllerOptions::saved()))
+        ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
     if (auto* setup = setupForm<frmController_Setup>())
         setup->Show_Controller_Part_Number(true);
 }

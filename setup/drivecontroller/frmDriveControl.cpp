@@ -107,12 +107,12 @@ QString frmDriveControl::configure(const QStringList& chosen)
         const QString code = rs.text(QStringLiteral("PartNumber"));
         Drive_Controller_Option_Code = code.isEmpty() ? kNotApplicable : code;
     }
+    DriveControllerPartNumber::build(Current_Record());
     return showPartNumber();
 }
 
 QString frmDriveControl::showPartNumber() const
 {
-    DriveControllerPartNumber::build(Current_Record());
     const QString text = DriveControllerPartNumber::driveText();
     if (auto* setup = setupForm<frmDriveController_Setup>())
         setup->txtDriveController()->setText(text);
@@ -138,6 +138,7 @@ void frmDriveControl::configurationDone(bool complete)
         setup->txtDriveController()->show();
         setup->lblDriveController()->show();
     }
+    // Built by each choice that gives it (a level, the voltage): what they met was told there.
     showPartNumber();
 }
 

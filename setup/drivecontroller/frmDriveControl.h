@@ -39,6 +39,6 @@ private:
     // The setup form shows the accessories stored.
     void closed(bool byUser) override;
 
-    // Built from the options and the axis, shown on the setup form too.
+    // As the choices that give it built it, shown on the setup form too.
     QString showPartNumber() const;
 };

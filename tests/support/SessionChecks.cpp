@@ -337,7 +337,9 @@ QStringList SessionChecks::differences(const QString& before, const QString& aft
         const bool completion =
             unset(was) && std::ranges::any_of(completing, [&](Lines l) { return l.contains(line); });
         const bool done = leaving == ByDone && configurationLine(kind, line) && !now.isEmpty();
-        if (completion || done)
+        // Counts of no complete configuration are a former one's: the reopening takes its own.
+        const bool formerCounts = controller && Lines {1041, 1043}.contains(line) && x.value(1033).isEmpty();
+        if (completion || done || formerCounts)
             continue;
         out << QStringLiteral("line %1: \"%2\" became \"%3\"").arg(line).arg(was, now);
     }

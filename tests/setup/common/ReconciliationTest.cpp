@@ -99,7 +99,10 @@ const Row kRows[] = {
     // One terminal block of one axis.
     {"DriveAccessoriesEmptied", SetupKinds::Controller, "controller-sixteen-axes", {"DELETE FROM [Drive Accessories]"},
      {},
-     {told({"Axis 16 drive accessory: \"CTB-26 = Command Terminal Block\" in the project file, none now."})},
+     {told({"Axis 16 drive accessory: \"CTB-26 = Command Terminal Block\" in the project file, none now.",
+            "Axis 16 drive accessory \"CTB-26 = Command Terminal Block\" quantity: \"1\" in the project file, none now.",
+            "Axis 16 drive accessory \"CTB-26 = Command Terminal Block\" description: \"Command Terminal Block\" in the "
+            "project file, none now."})},
      {"BMC16-16E0-E"},
      {"CTB-26"}},
     // Damage met at a step is named as the catalogue's, and that value is left.
@@ -135,6 +138,11 @@ const Row kRows[] = {
      {told({"Controller accessory: \"LUM-AI08\" now, not in the project file."})},
      {"LUM-AI08"},
      {}},
+    // A quantity that stores no card, however written.
+    {"ACardRequiredZeroTimes", SetupKinds::Controller, "controller-accessories-cards",
+     {"UPDATE ExpIO SET [Required Quantity]='00' WHERE [DUW Number]='LUM-AI08'"}, {}, {}, {"LUM-AI04"}, {"LUM-AI08"}},
+    {"ACardRequiredBelowOnce", SetupKinds::Controller, "controller-accessories-cards",
+     {"UPDATE ExpIO SET [Required Quantity]='-1' WHERE [DUW Number]='LUM-AI08'"}, {}, {}, {"LUM-AI04"}, {"LUM-AI08"}},
     // The same names and placeholders in another case.
     {"ControllerNamesInAnotherCase", SetupKinds::Controller, "controller-accessories-cards",
      {"UPDATE Controllers SET [Controller Name]=lower([Controller Name])"}, {}, {}, {"HX25-08"}, {}},
@@ -145,6 +153,13 @@ const Row kRows[] = {
      {},
      {},
      {"n/a"}},
+    {"NoneInLowerCase", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [Controller to Drive] SET ControllerDriveRequired_Accessory='none' "
+      "WHERE ControllerDriveRequired_Accessory='N/A'"},
+     {},
+     {},
+     {},
+     {"none"}},
     {"PlaceholdersWithBlanks", SetupKinds::Controller, "controller-three-axes",
      {"UPDATE [Controller to Drive] SET ControllerDriveRequired_Accessory=' N/A ' "
       "WHERE ControllerDriveRequired_Accessory='N/A'"},
@@ -185,7 +200,9 @@ const Row kRows[] = {
     {"ExpansionWithdrawn", SetupKinds::DriveController, "drive-controller-accessories-cards",
      {"UPDATE [All DriveControllers] SET [JTR Ready] = NULL"}, {},
      {told({"Drive/controller expansion I/O: \"-1\" in the project file, none now.",
-            "Drive/controller accessory: \"TUQ16-IN\" in the project file, none now."})},
+            "Drive/controller accessory: \"TUQ16-IN\" in the project file, none now.",
+            "Drive/controller accessory \"TUQ16-IN\" quantity: \"1\" in the project file, none now.",
+            "Drive/controller accessory \"TUQ16-IN\" description: \"16 Digital Inputs\" in the project file, none now."})},
      {"BSC2306-E20"},
      {"TUQ16-IN"}},
     // A line the program cannot know the cause of: the wording blames neither side.
@@ -203,6 +220,14 @@ const Row kRows[] = {
                 "Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
      {},
      {"KEX2D-4E0", "LUM-AI04", "HX25-08"}},
+    {"AWithdrawnLastLevelCardsWait", SetupKinds::DriveController, "drive-controller-accessories-cards",
+     {"UPDATE [All DriveControllers] SET Option4='9 = Gone' WHERE [DriveController Name]='BSC-230' AND PartNumber='-E20'"},
+     {},
+     {QStringLiteral("Previously selected DriveController option no longer available or restructured.\r\n")
+      + told({"Drive/controller option 4: \"0 = No Safe Torque Off\" in the project file, none now.",
+              "Drive/controller part number: \"BSC2306-E20\" in the project file, none now."})},
+     {},
+     {"BSC2306-E20", "TUQ16-IN", "FLT-230"}},
     {"AnEmptiedLastLevel", SetupKinds::Controller, "controller-accessories-cards", {}, {{1050, ""}},
      {told({"Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
      {},
@@ -244,6 +269,26 @@ const Row kRows[] = {
      {"UPDATE [All Controllers] SET [TNL Axes]=12 WHERE [Controller Name]='BMC1600'"}, {},
      {told({kPortsGone[0], kPortsGone[1], kPortsGone[2]})},
      {"BMC16-16E0-E"}, {}},
+    // A raised count is told as a lowered one is, 0 being a count too.
+    {"ARaisedStepperCount", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [All Controllers] SET TotalSteppers=1 WHERE [Part Number]='BMC3-E0E'"}, {},
+     {told({"Stepper axis count: \"0\" in the project file, \"1\" now."})}, {"BMC3-E0E"}, {}},
+    // A fault is told once, where it costs a value the file holds: neither
+    // Done nor what Save As wrote tells it again.
+    {"ADriveConstructionRowWithoutItsName", SetupKinds::Controller, "controller-accessories-cards",
+     {"UPDATE [Drive Construction] SET [Drive Name]='' WHERE [Drive Name]='BSD-230'"}, {},
+     {told({kDatabase + "has no row for \"BSD-230\" in column \"Drive Construction.Drive Name\".",
+            "Axis 1 drive part number: \"BSD2303-A0\" in the project file, none now.",
+            "Axis 2 drive part number: \"BSD2303-A0\" in the project file, none now."})},
+     {"KEX2D-4E0", "LUM-AI04"}, {"BSD2303-A0"}},
+    {"AConfigurationWithoutItsPartNumber", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [All Controllers] SET [Part Number]=NULL WHERE [Part Number]='BMC3-E0E'"}, {},
+     {told({kDatabase + "has no value in column \"All Controllers.Part Number\" for \"BMC300\".",
+            "Controller part number: \"BMC3-E0E\" in the project file, none now."})},
+     {},
+     {"BMC3-E0E"}},
+    {"AServoCountNoNumber", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [All Controllers] SET TotalServos='abc'"}, {}, {}, {"BMC3-E0E"}, {}},
     // A lowered count is told; the axes above it are kept, unbilled.
     {"ALoweredAxisCount", SetupKinds::Controller, "controller-three-axes",
      {"UPDATE [All Controllers] SET TotalAxes=2 WHERE [Part Number]='BMC3-E0E'"}, {},
@@ -265,12 +310,46 @@ const Row kRows[] = {
      {told({QStringLiteral("Drive/controller part number: \"BSC2306-C10\" in the project file, \"BSC2306\u2011C10\" now.")})},
      {},
      {}},
+    // What the program wrote on a catalogue whose keys it cannot write as
+    // they stand ("?" for U+2011) it reads on that catalogue: every lookup
+    // matches the value as the file can hold it.
+    {"ATechnologyOutsideTheCodePage", SetupKinds::Drive, "sx-stepper",
+     {"UPDATE Drives SET [Drive Type]='Stepper'||char(8209) WHERE [Drive Type]='Stepper'",
+      "UPDATE Motors SET [Motor Type]='Stepper'||char(8209) WHERE [Motor Type]='Stepper'"},
+     {{130, "Stepper?"}}, {}, {"SMD48-3", "SX231A-SRC"}, {}},
+    {"OptionsAndAccessoriesOutsideTheCodePage", SetupKinds::Controller, "controller-accessories-cards",
+     {"UPDATE [All Controllers] SET Option2=replace(Option2,' ',char(8209)) WHERE [Controller Name]='KEX200'",
+      "UPDATE [Controller Accessories] SET [Controller Accessory]=replace([Controller Accessory],'-',char(8209)) "
+      "WHERE [Controller Accessory] LIKE 'HX25%'",
+      "UPDATE ExpIO SET [DUW Number]=replace([DUW Number],'-',char(8209)) WHERE [DUW Number]='LUM-AI04'"},
+     {{1046, "24?=?24?VDC?Logic?Supply"}, {1065, "25?pin Breakout Module"},
+      {1107, "HX25?08 = 25?pin Breakout Module"}, {1108, "LUM?AI04"}, {1150, "HX25?08 = 25?pin Breakout Module"}},
+     {},
+     {"KEX2D-4E0", QStringLiteral("HX25\u201108"), QStringLiteral("LUM\u2011AI04")},
+     {}},
+    // A one-value level the file cannot hold as it stands: told once, and
+    // what Save As wrote reopens in silence.
+    {"AOneValueLevelOutsideTheCodePage", SetupKinds::Controller, "controller-accessories-cards",
+     {"UPDATE [All Controllers] SET Option2=replace(Option2,' ',char(8209)) WHERE [Controller Name]='KEX200'"}, {},
+     {toldLost({QStringLiteral("Controller option 2: \"24 = 24 VDC Logic Supply\" in the project file, "
+                               "\"24\u2011=\u201124\u2011VDC\u2011Logic\u2011Supply\" now."),
+                "Controller option 3: \"4 = 4 Axes\" in the project file, none now.",
+                "Controller option 4: \"E = Ethernet\" in the project file, none now.",
+                "Controller option 5: \"N/A\" in the project file, none now.",
+                "Controller option 6: \"0 = No Display\" in the project file, none now.",
+                "Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
+     {},
+     {"KEX2D-4E0"}},
     // A row the catalogue adds tells nothing; one it takes tells only itself.
     {"AControllerAccessoryAdded", SetupKinds::Controller, "controller-three-axes",
      {"INSERT INTO [Controller Accessories] VALUES ('BMC300', 'NEWCA = New Accessory')"}, {}, {}, {"BMC3-E0E"}, {}},
     {"ControllerAccessoriesTaken", SetupKinds::Controller, "controller-three-axes",
      {"DELETE FROM [Controller Accessories] WHERE [Controller Accessory] LIKE 'HMI-7%'"}, {},
-     {told({"Controller accessory: \"HMI-7 = 7 in Touch Panel\" in the project file, none now."})}, {"BMC3-E0E"},
+     {told({"Controller accessory: \"HMI-7 = 7 in Touch Panel\" in the project file, none now.",
+            "Controller accessory \"HMI-7 = 7 in Touch Panel\" quantity: \"1\" in the project file, none now.",
+            "Controller accessory \"HMI-7 = 7 in Touch Panel\" description: \"7 in Touch Panel\" in the project file, "
+            "none now."})},
+     {"BMC3-E0E"},
      {}},
     // The original's dialog over a catalogue that held a card's row twice stored it twice.
     {"ACardInTwoRows", SetupKinds::DriveController, "drive-controller-accessories-cards", {},
@@ -334,26 +413,21 @@ TEST_P(ReconciliationTest, OpensAsFarAsTheCatalogueAllowsAndTellsEveryDifference
     const Globals::Bill bill = Globals::Current_Bill();
     if (Form* options = optionsDialog()) {
         msg->clear();
-        // A configuration left incomplete stays so: the user keeps it.
-        msg->queue(MsgBox::Cancel);
+        // A configuration left incomplete, discarded, keeps what was chosen for it, unbilled.
+        msg->queue(MsgBox::OK);
         options->findChild<QPushButton*>(QStringLiteral("cmdDone"))->click();
         processEvents();
+        // Nothing changed: nothing told again, at most the question before discarding.
+        for (const QString& prompt : msg->prompts())
+            EXPECT_TRUE(prompt.endsWith(QLatin1String(" not fully configured.\r\nHit Cancel to Return or OK to Discard.")))
+                << prompt.toStdString();
         EXPECT_EQ(saveAs(folder.filePath(QStringLiteral("done.dat"))), opened);
         EXPECT_EQ(Globals::Current_Bill().size(), bill.size());
     }
 
-    // What Save As wrote tells nothing new: at most the catalogue's faults
-    // where a step meets them again.
-    const QStringList again;
-    QStringList faults;
-    for (const QString& message : row.told)
-        for (const QString& line : message.split(QStringLiteral("\r\n")))
-            if (line.startsWith(kDatabase))
-                faults << line;
+    // What Save As wrote tells nothing: a fault it met cost nothing it holds.
     EXPECT_EQ(open(folder.filePath(QStringLiteral("opened.dat"))), folder.filePath(QStringLiteral("opened.dat")));
-    const QStringList prompts = msg->prompts();
-    EXPECT_TRUE(prompts == again || (!faults.isEmpty() && prompts == again + QStringList {told(faults)}))
-        << prompts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(msg->prompts(), QStringList {});
     EXPECT_EQ(saveAs(folder.filePath(QStringLiteral("again.dat"))), opened);
 }
 

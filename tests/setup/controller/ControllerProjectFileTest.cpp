@@ -417,7 +417,7 @@ TEST_F(ControllerProjectFileTest, SixteenAxesReopenWholeAndACutExtensionIsRefuse
     msg->clear();
     openProject(forged.join('\r'));
     ASSERT_EQ(msg->prompts().size(), 1);
-    EXPECT_TRUE(msg->prompts().first().endsWith("Axis 16 drive accessory: \"FORGED = Evil\" in the project file, none now."))
+    EXPECT_TRUE(msg->prompts().first().contains("\nAxis 16 drive accessory: \"FORGED = Evil\" in the project file, none now."))
         << msg->prompts().first().toStdString();
 
     // A configuration of fewer axes hides the axes beyond them and keeps them.
@@ -431,6 +431,24 @@ TEST_F(ControllerProjectFileTest, SixteenAxesReopenWholeAndACutExtensionIsRefuse
 
 // Also with breakout ports but no breakout length (the breakout's name stands
 // as its part), and with a stale port count.
+// A controller chosen anew keeps the former configuration's counts until its
+// options' Done: a file saved then holds no counts of its own and reopens on
+// the same catalogue in silence.
+TEST_F(ControllerProjectFileTest, AFileSavedBeforeTheNewControllersDoneReopensInSilence)
+{
+    configureController("9Q10", {"S = Standard", "8 = 8 Axes", "16 = 16 I/O", "", "C = CAN Bus", ""});
+    ASSERT_EQ(Total_Axes, 8);
+    pick("cmbController", "BMC100");
+    const QString saved = form()->Save_String();
+    form()->Reset();
+    msg->clear();
+    openProject(saved);
+    clickIn(options(), "cmdDone");
+    EXPECT_EQ(msg->prompts(), QStringList {});
+    EXPECT_EQ(Controller_Part_Number, "BMC1-S");
+    EXPECT_EQ(Total_Axes, 1);
+}
+
 TEST_F(ControllerProjectFileTest, AFileWhoseFirstAxisHasNoDriveReopens)
 {
     configureController("KEX200", kKex4Axes);

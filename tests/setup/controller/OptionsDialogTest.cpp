@@ -198,6 +198,11 @@ TEST_F(OptionsDialogTest, ACountTheCatalogueCannotGiveIsNamedAndChangesNoAxis)
         EXPECT_EQ(Total_Axes, c.axesAfter);
         EXPECT_EQ(items("cmbAxis").size(), c.axesAfter);
         EXPECT_EQ(axis(2), second);
+        // Told once: Done with nothing changed tells it no more.
+        msg->clear();
+        click("cmdController");
+        clickIn(options(), "cmdDone");
+        EXPECT_EQ(msg->prompts(), QStringList {});
     }
 }
 
