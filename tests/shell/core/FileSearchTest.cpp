@@ -118,26 +118,21 @@ TEST_F(FileSearchTest, EachFileIsTakenFromTheFirstFolderHoldingIt)
     }
 }
 
-// File by file: the user's newer catalogue is opened from their folder while the curve databases and
-// the program's Quenro.ini still come from the program's; their own Quenro.ini comes first.
-TEST_F(FileSearchTest, TheUsersNewerCatalogueAndIniComeFirst)
+// The user's newer catalogue is opened from their folder, which App_Path then
+// names; their own Quenro.ini comes before the program's.
+TEST_F(FileSearchTest, TheUsersCatalogueAndIniComeFirst)
 {
     set("XDG_DATA_HOME", "~/user");
     set("XDG_CONFIG_HOME", "~/config");
-    ASSERT_TRUE(QDir().mkpath(at("user/quenro")));
-    ASSERT_TRUE(QDir().mkpath(at("config/quenro")));
-    ASSERT_TRUE(QDir().mkpath(at("program")));
-    for (const char* folder : {"user/quenro", "program"})
-        ASSERT_TRUE(SqliteFile::copySample(QStringLiteral("System Databases97.mdb"), at(folder)));
-    ASSERT_TRUE(SqliteFile::copySample(QStringLiteral("BrevanSteppers97.mDB"), at("program")));
-    writeFileBytes(at("program/Quenro.ini"), "[PriceService]\nUrl=http://program.example\n");
-
+    for (const char* folder : {"user/quenro", "config/quenro", "program"})
+        ASSERT_TRUE(QDir().mkpath(at(folder)));
+    ASSERT_TRUE(SqliteFile::copySample(QStringLiteral("System Databases97.mdb"), at("user/quenro")));
     Globals::Open_Database();
     EXPECT_EQ(Globals::App_Path, at("user/quenro/"));
     EXPECT_EQ(Globals::System_Database.path(), at("user/quenro/System Databases97.mdb"));
-    EXPECT_EQ(FileSearch::find(FileSearch::Data, QStringLiteral("BrevanSteppers97.mDB")),
-              at("program/BrevanSteppers97.mDB"));
+
     qunsetenv("QUENRO_PRICE_SERVICE");
+    writeFileBytes(at("program/Quenro.ini"), "[PriceService]\nUrl=http://program.example\n");
     EXPECT_EQ(Globals::Price_Service_Url(), "http://program.example");
     writeFileBytes(at("config/quenro/Quenro.ini"), "[PriceService]\nUrl=http://user.example\n");
     EXPECT_EQ(Globals::Price_Service_Url(), "http://user.example");
