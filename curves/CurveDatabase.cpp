@@ -6,6 +6,7 @@
 #include "platform/DatabaseFault.h"
 #include "platform/ListControl.h"
 #include "platform/MsgBox.h"
+#include "shell/FileSearch.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
 #include "sizing/SizingError.h"
@@ -15,9 +16,8 @@ namespace CurveDatabase {
 
 void Open(Database& db, const QString& fileName)
 {
-    Globals::App_Path = Globals::Application_Folder();
     try {
-        db = Database::open(Globals::App_Path + fileName);
+        db = Database::open(FileSearch::database(fileName));
     } catch (const DatabaseError& error) {
         MsgBox::show(QStringLiteral("Database not found or already opened with exclusive rights\n")
                          + QString::fromUtf8(error.what()),

@@ -11,12 +11,12 @@
 #include <functional>
 #include <utility>
 
-// What the three curve modules share: their databases in the application
-// folder, the one shared recordset, and the not-found ending.
+// What the three curve modules share: their databases, found as the
+// catalogue is, the one shared recordset, and the not-found ending.
 namespace CurveDatabase {
 
-// Sets App_Path to the application folder and opens the file there into db. A file that cannot be opened
-// is reported to the user, with a second line naming why, and db keeps what it held.
+// Opens the file where FileSearch finds it into db. A file that cannot be opened is reported to the
+// user, with a second line naming why, and db keeps what it held.
 void Open(Database& db, const QString& fileName);
 
 // Runs a query on a curve database into Shared_Recordset; throws DatabaseError

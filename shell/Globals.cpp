@@ -4,6 +4,7 @@
 #include "platform/DiskFile.h"
 #include "platform/MsgBox.h"
 #include "platform/Win1252.h"
+#include "shell/FileSearch.h"
 #include "shell/Form.h"
 #include "shell/Forms.h"
 #include "shell/SetupForm.h"
@@ -250,10 +251,12 @@ QString Application_Folder()
 
 void Open_Database()
 {
-    App_Path = Application_Folder();
     try {
+        const QString fileName = QStringLiteral("System Databases97.mdb");
+        const QString path = FileSearch::database(fileName);
+        App_Path = path.chopped(fileName.size());
         // An unchanged file keeps its connection and its prepared statements.
-        Database opened = Database::open(App_Path + QStringLiteral("System Databases97.mdb"));
+        Database opened = Database::open(path);
         // A kept connection was checked when it was opened.
         if (!opened.sharesConnectionWith(s_productDatabase))
             requireCatalogue(opened);

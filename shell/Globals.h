@@ -231,11 +231,12 @@ using State_Reset = void (*)();
 void Add_State_Reset(State_Reset reset);
 
 // The folder of the running program with a trailing "/" (the test folder when
-// one is set); Open_Database copies it into App_Path.
+// one is set), the last folder the program's files are searched in.
 QString Application_Folder();
 
-// Opens "System Databases97.mdb" in the application folder (App_Path, ending in
-// "/"); a file that has not changed since the last open keeps its connection.
+// Opens "System Databases97.mdb" where FileSearch finds it, App_Path (ending in
+// "/") becoming its folder; a file that has not changed since the last open
+// keeps its connection.
 // When it cannot be opened, or holds no table of the catalogue (an empty or a
 // foreign file), the user is told and DatabaseError naming the cause is thrown;
 // the catalogue opened before stays open. At start the program then ends
@@ -255,9 +256,9 @@ struct Catalogue_Column {
     bool needed;
 };
 QList<Catalogue_Column> Catalogue_Columns();
-// Test seam: the folder the program finds its databases in, instead of the
-// executable's (where the machine has installed them). An empty folder goes
-// back to the executable's.
+// Test seam: the program's own folder, searched after the user's and the
+// system's, instead of the executable's. An empty folder goes back to the
+// executable's.
 void Set_App_Folder_For_Tests(const QString& folder);
 
 // Every catalogue query: Shared_Recordset becomes the rows of the

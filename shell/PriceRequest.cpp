@@ -1,5 +1,6 @@
 #include "shell/PriceRequest.h"
 
+#include "shell/FileSearch.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
 #include "shell/PriceShortfall.h"
@@ -119,7 +120,8 @@ QUrl serviceUrl()
     const QString base = Price_Service_Url();
     if (base.isEmpty())
         fail(QStringLiteral("No price and availability service is configured. Set QUENRO_PRICE_SERVICE or Url in "
-                            "section [PriceService] of Quenro.ini beside the program."));
+                            "section [PriceService] of Quenro.ini in %1.")
+                 .arg(FileSearch::folders(FileSearch::Config).constFirst()));
     QUrl url(base.endsWith(QLatin1Char('/')) ? base.chopped(1) : base, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
         || url.host().isEmpty())
@@ -236,8 +238,10 @@ QString Price_Service_Url()
     const QString fromEnvironment = qEnvironmentVariable("QUENRO_PRICE_SERVICE").trimmed();
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    const QSettings ini(Application_Folder() + QStringLiteral("Quenro.ini"),
-                        QSettings::IniFormat);
+    const QString path = FileSearch::find(FileSearch::Config, QStringLiteral("Quenro.ini"));
+    if (path.isEmpty())
+        return {};
+    const QSettings ini(path, QSettings::IniFormat);
     return ini.value(QStringLiteral("PriceService/Url")).toString().trimmed();
 }
 

@@ -41,7 +41,7 @@ void Build_Price_Availability_Table();
 QString Price_Availability_Request(int first, int count);
 
 // The service's base URL: QUENRO_PRICE_SERVICE, else Url of [PriceService] in
-// Quenro.ini beside the program; empty when neither is set.
+// Quenro.ini where FileSearch finds it; empty when neither is set.
 QString Price_Service_Url();
 
 // The time limit of a whole run in milliseconds (60 s); tests shorten it.

@@ -221,31 +221,35 @@ void mdiMain::createMenus()
         return action;
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    QMenu* newMenu = file->addMenu(QStringLiteral("New"));
+    QMenu* newMenu = file->addMenu(QStringLiteral("&New"));
     newMenu->setObjectName(QStringLiteral("mnuNewMenu"));
     m_mnuNew = newMenu->menuAction();
     m_mnuNew->setObjectName(QStringLiteral("mnuNew"));
-    const auto caption = [](int kind) { return SetupKinds::find(kind)->caption; };
-    m_mnuController_Only = item(newMenu, "mnuController_Only", caption(SetupKinds::Controller),
+    // The kinds' captions with the letter that picks them marked.
+    const auto caption = [](int kind, QChar letter) {
+        QString text = SetupKinds::find(kind)->caption;
+        return text.insert(text.indexOf(letter), QLatin1Char('&'));
+    };
+    m_mnuController_Only = item(newMenu, "mnuController_Only", caption(SetupKinds::Controller, u'C'),
                                 &mdiMain::mnuController_Only_Click);
-    m_mnuDrive_Controller = item(newMenu, "mnuDrive_Controller", caption(SetupKinds::DriveController),
+    m_mnuDrive_Controller = item(newMenu, "mnuDrive_Controller", caption(SetupKinds::DriveController, u'S'),
                                  &mdiMain::mnuDrive_Controller_Click);
-    m_mnuDrive = item(newMenu, "mnuDrive", caption(SetupKinds::Drive), &mdiMain::mnuDrive_Click);
-    m_mnuOpen = item(file, "mnuOpen", QStringLiteral("Open"), &mdiMain::mnuOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_mnuSave = item(file, "mnuSave", QStringLiteral("Save"), &mdiMain::mnuSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_mnuSave_As = item(file, "mnuSave_As", QStringLiteral("Save As"), &mdiMain::mnuSave_As_Click);
-    m_mnuReset_All = item(file, "mnuReset_All", QStringLiteral("Reset All"), &mdiMain::mnuReset_All_Click);
-    m_mnuClose = item(file, "mnuClose", QStringLiteral("Close"), &mdiMain::mnuClose_Click);
-    m_mnuExport_Data = item(file, "mnuExport_Data", QStringLiteral("Export Data"), &mdiMain::mnuExport_Data_Click,
+    m_mnuDrive = item(newMenu, "mnuDrive", caption(SetupKinds::Drive, u'D'), &mdiMain::mnuDrive_Click);
+    m_mnuOpen = item(file, "mnuOpen", QStringLiteral("&Open"), &mdiMain::mnuOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_mnuSave = item(file, "mnuSave", QStringLiteral("&Save"), &mdiMain::mnuSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_mnuSave_As = item(file, "mnuSave_As", QStringLiteral("Save &As"), &mdiMain::mnuSave_As_Click);
+    m_mnuReset_All = item(file, "mnuReset_All", QStringLiteral("&Reset All"), &mdiMain::mnuReset_All_Click);
+    m_mnuClose = item(file, "mnuClose", QStringLiteral("&Close"), &mdiMain::mnuClose_Click);
+    m_mnuExport_Data = item(file, "mnuExport_Data", QStringLiteral("&Export Data"), &mdiMain::mnuExport_Data_Click,
                             QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_mnuExit = item(file, "mnuExit", QStringLiteral("Exit"), &mdiMain::mnuExit_Click);
+    m_mnuExit = item(file, "mnuExit", QStringLiteral("E&xit"), &mdiMain::mnuExit_Click);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    m_mnuAbout = item(help, "mnuAbout", QStringLiteral("About"), &mdiMain::mnuAbout_Click);
-    m_mnuLogin = item(help, "mnuLogin", QStringLiteral("LogIn"), &mdiMain::mnuLogin_Click);
+    m_mnuAbout = item(help, "mnuAbout", QStringLiteral("&About"), &mdiMain::mnuAbout_Click);
+    m_mnuLogin = item(help, "mnuLogin", QStringLiteral("&LogIn"), &mdiMain::mnuLogin_Click);
 }
 
 void mdiMain::createToolbar()

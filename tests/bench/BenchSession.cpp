@@ -1,5 +1,6 @@
 #include "BenchSession.h"
 
+#include "EmptyUserFolders.h"
 #include "LargeCatalogue.h"
 #include "platform/ListControl.h"
 #include "shell/SetupKinds.h"
@@ -37,6 +38,7 @@ Session& session()
         auto* created = new Session;
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        static const EmptyUserFolders userFolders;
         static int argc = 1;
         static char name[] = "quenro_bench";
         static char* argv[] = {name, nullptr};

@@ -1,4 +1,5 @@
 #include "CurveFixture.h"
+#include "support/EmptyUserFolders.h"
 
 #include "curves/ServoCurveData.h"
 #include "curves/frmCurve.h"
@@ -222,9 +223,8 @@ TEST_F(ServoCurveTest, MissingDatabaseAndLibraryFailure)
     useTestFolder();
     useServoPair();
     EXPECT_EQ(showCurve(), nullptr);
-    EXPECT_EQ(msg->prompts(), (QStringList{"Database not found or already opened with exclusive rights\nThe "
-                                           "database file " + folder.filePath("BrevanServos_USA97.mDB")
-                                               + " was not found.",
+    EXPECT_EQ(msg->prompts(), (QStringList{"Database not found or already opened with exclusive rights\n"
+                                               + EmptyUserFolders::notFound("BrevanServos_USA97.mDB", folder.path()),
                                            "Performance Curve Not Found"}));
 
     // No thermal resistance: the pretest has no finite answer. A Null model value is a gap in the data.

@@ -1,4 +1,5 @@
 #include "CurveFixture.h"
+#include "support/EmptyUserFolders.h"
 
 #include "curves/frmCurve.h"
 #include "platform/ListControl.h"
@@ -170,8 +171,8 @@ TEST_F(StoredCurveTest, MissingDatabaseFallsBackOrEndsCleanly)
     Forms::unloadAll();
     Globals::Set_App_Folder_For_Tests(QStringLiteral("/nonexistent"));
     showCurve();
-    const QString missing = "Database not found or already opened with exclusive rights\nThe database file "
-                            "/nonexistent/BrevanSteppers97.mDB was not found.";
+    const QString missing = "Database not found or already opened with exclusive rights\n"
+                            + EmptyUserFolders::notFound("BrevanSteppers97.mDB", "/nonexistent");
     EXPECT_EQ(msg->prompts(), QStringList{missing});
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(row(4), "3000/0");

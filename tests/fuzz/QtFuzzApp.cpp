@@ -1,5 +1,7 @@
 #include "QtFuzzApp.h"
 
+#include "EmptyUserFolders.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -10,6 +12,7 @@ void startQtFuzzApp(int* argc, char*** argv)
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const EmptyUserFolders userFolders;
     // Qt keeps the reference to argc: it must outlive the application.
     static int count = 1;
     static char* args[] = {(*argv)[0], nullptr};

@@ -1,6 +1,7 @@
 #include "common/FixtureDatabase.h"
 #include "common/TestFiles.h"
 #include "support/AppFixture.h"
+#include "support/EmptyUserFolders.h"
 
 #include "platform/DatabaseError.h"
 #include "platform/Win1252.h"
@@ -157,8 +158,14 @@ TEST_F(GlobalsHelpersTest, OpenDatabaseUsesTheProgramFolder)
 TEST_F(GlobalsHelpersTest, MissingDatabaseIsReportedAndNotCreated)
 {
     Globals::Set_App_Folder_For_Tests(dir.path());
-    EXPECT_THROW(Globals::Open_Database(), DatabaseError);
-    EXPECT_EQ(Globals::App_Path, dir.path() + "/");
+    try {
+        Globals::Open_Database();
+        ADD_FAILURE() << "opened";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), EmptyUserFolders::notFound("System Databases97.mdb", dir.path()));
+    }
+    // Found nowhere: no folder holds the catalogue.
+    EXPECT_TRUE(Globals::App_Path.isEmpty());
     ASSERT_EQ(msg->messages().size(), 1);
     EXPECT_EQ(msg->messages()[0].prompt, "Database not found or opened with exclusive rights");
     EXPECT_EQ(msg->messages()[0].buttons, MsgBox::OKOnly);

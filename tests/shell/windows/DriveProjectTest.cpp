@@ -1,6 +1,7 @@
 #include "HttpTestServer.h"
 #include "WindowsFixture.h"
 #include "common/TestFiles.h"
+#include "support/EmptyUserFolders.h"
 
 #include "curves/frmCurve.h"
 #include "platform/ListControl.h"
@@ -199,7 +200,7 @@ TEST_F(DriveProject, ACatalogueThatCannotBeOpenedLaterChangesNothing)
              ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path()));
              ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() / 2));
          }, open, "The database " + kCatalogue + " is damaged."},
-        {"Open, missing", "kx-servo.dat", [] {}, open, "The database file " + catalogue + " was not found."},
+        {"Open, missing", "kx-servo.dat", [] {}, open, EmptyUserFolders::notFound(kCatalogue, tmp.path())},
         {"Open, a folder", "kx-servo.dat", [&] { ASSERT_TRUE(QDir(tmp.path()).mkdir(kCatalogue)); }, open,
          "The database file " + catalogue + " is a folder."},
         {"Open, locked", "kx-servo.dat", [&] { ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path())); }, open,

@@ -16,6 +16,8 @@
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QSet>
+#include <QTest>
 #include <QToolBar>
 
 #include <tuple>
@@ -24,11 +26,13 @@ using MainWindow = WindowsFixture;
 
 namespace {
 
+// Each item's caption as the menu shows it (without the "&" that marks its
+// mnemonic) and its shortcut.
 QStringList menuLines(const QMenu* menu)
 {
     QStringList lines;
     for (const QAction* action : menu->actions())
-        lines << action->objectName() + QLatin1Char('|') + action->text() + QLatin1Char('|')
+        lines << action->objectName() + QLatin1Char('|') + action->iconText() + QLatin1Char('|')
                      + action->shortcut().toString();
     return lines;
 }
@@ -55,8 +59,8 @@ TEST_F(MainWindow, LoadSetsTheStartStateMenusAndToolbar)
 
     const QList<QAction*> menus = main->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text(), "File");
-    EXPECT_EQ(menus[1]->text(), "Help");
+    EXPECT_EQ(menus[0]->iconText(), "File");
+    EXPECT_EQ(menus[1]->iconText(), "Help");
     EXPECT_EQ(menuLines(menus[0]->menu()),
               QStringList({"mnuNew|New|", "mnuOpen|Open|Ctrl+O", "mnuSave|Save|Ctrl+S", "mnuSave_As|Save As|",
                            "mnuReset_All|Reset All|", "mnuClose|Close|", "mnuExport_Data|Export Data|Ctrl+E",
@@ -66,6 +70,36 @@ TEST_F(MainWindow, LoadSetsTheStartStateMenusAndToolbar)
                            "mnuDrive_Controller|Standalone Drive/Controller and Motor Setup|",
                            "mnuDrive|Drive and Motor Setup|"}));
     EXPECT_EQ(menuLines(menus[1]->menu()), QStringList({"mnuAbout|About|", "mnuLogin|LogIn|"}));
+}
+
+// The keyboard reaches every menu command: Alt and a letter opens a menu of the
+// bar, a letter then picks an item, each letter once in its menu.
+TEST_F(MainWindow, EveryMenuItemHasAMnemonicOfItsOwn)
+{
+    QList<const QWidget*> menus {main->menuBar()};
+    for (int i = 0; i < menus.size(); ++i) {
+        QSet<QKeySequence> taken;
+        for (const QAction* action : menus[i]->actions()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+            EXPECT_FALSE(mnemonic.isEmpty()) << action->text().toStdString();
+            EXPECT_FALSE(taken.contains(mnemonic)) << action->text().toStdString();
+            taken.insert(mnemonic);
+            if (action->menu())
+                menus << action->menu();
+        }
+    }
+    EXPECT_EQ(menus.size(), 4);
+
+    showMain();
+    main->activateWindow();
+    processEvents();
+    QMenu* help = main->menuBar()->actions().constLast()->menu();
+    QTest::keyClick(main.get(), Qt::Key_H, Qt::AltModifier);
+    processEvents();
+    ASSERT_TRUE(help->isVisible());
+    QTest::keyClick(help, Qt::Key_A);
+    processEvents();
+    EXPECT_TRUE(shown("frmAbout"));
 }
 
 TEST_F(MainWindow, FirstActivationOpensTheStartDialogAndTheBackground)

@@ -327,7 +327,8 @@ TEST_F(PriceRequest, NoServiceConfigured)
     qunsetenv("QUENRO_PRICE_SERVICE");
     Globals::Set_App_Folder_For_Tests(tmp.path());
     EXPECT_EQ(failureOfARun(), "No price and availability service is configured. Set QUENRO_PRICE_SERVICE or Url in "
-                               "section [PriceService] of Quenro.ini beside the program.");
+                               "section [PriceService] of Quenro.ini in "
+                                   + qEnvironmentVariable("XDG_CONFIG_HOME") + "/quenro/.");
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
