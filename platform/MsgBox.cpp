@@ -1,5 +1,7 @@
 #include "platform/MsgBox.h"
 
+#include "platform/UserAction.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -128,6 +130,7 @@ static int execScrolling(const QMessageBox& box, const QSize& available)
 MsgBox::Answer MsgBox::show(const QString& prompt, Buttons buttons, const QString& title, Icon icon)
 {
     const Message message{prompt, buttons, title, icon};
+    UserAction::waits();
     if (Seam* seam = Seam::current())
         return seam->answer(message);
 
