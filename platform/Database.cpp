@@ -341,9 +341,12 @@ Database Database::open(const QString& path)
         throw DatabaseError(QStringLiteral("The database file %1 may not be read.").arg(path));
 
     Database result;
+    // A kept connection is read too: another program may hold the unchanged file.
     result.m_connection = Connection::shared(info.absoluteFilePath());
-    if (result.m_connection)
+    if (result.m_connection) {
+        result.m_connection->probe();
         return result;
+    }
     result.m_connection = std::make_shared<Connection>(info.absoluteFilePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), result.m_connection->m_name);
     // Registered after the SQL module set up its connection list, so that an

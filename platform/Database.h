@@ -16,7 +16,8 @@ public:
     // Throws DatabaseError for a missing, unreadable or non-database file
     // (DatabaseFault for one another program holds); never creates a file.
     // While a connection to the same file is alive and the file has not
-    // changed since it was opened, the handle shares it.
+    // changed since it was opened, the handle shares it; the file is read
+    // either way, so that it opens only when it can be read now.
     static Database open(const QString& path);
 
     bool isOpen() const { return m_connection != nullptr; }

@@ -2,6 +2,7 @@
 
 #include "platform/DatabaseError.h"
 #include "platform/DiskFile.h"
+#include "platform/ListControl.h"
 #include "platform/MsgBox.h"
 #include "platform/Win1252.h"
 #include "shell/Form.h"
@@ -252,7 +253,8 @@ void Open_Database()
 {
     App_Path = Application_Folder();
     try {
-        // An unchanged file keeps its connection and its prepared statements.
+        // An unchanged file keeps its connection and its prepared statements;
+        // it is read all the same, as another program may hold it.
         Database opened = Database::open(App_Path + QStringLiteral("System Databases97.mdb"));
         // A kept connection was checked when it was opened.
         if (!opened.sharesConnectionWith(s_productDatabase))
@@ -262,6 +264,17 @@ void Open_Database()
     } catch (const DatabaseError&) {
         MsgBox::show(QStringLiteral("Database not found or opened with exclusive rights"), MsgBox::OKOnly,
                      Product_Title);
+        throw;
+    }
+}
+
+void Require_Readable_Catalogue(ListControl* choice)
+{
+    try {
+        System_Database.requireReadable();
+    } catch (const DatabaseError&) {
+        if (choice)
+            choice->takeBack();
         throw;
     }
 }

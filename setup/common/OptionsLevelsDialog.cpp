@@ -283,6 +283,9 @@ void OptionsLevelsDialog::cmb1_Click(int Index)
     const int number = levelOf(Index);
     if (Loading_Lists || number == 0)
         return;
+    // The configuration goes on with its system's catalogue, read before anything goes.
+    if (!Restoring_Options)
+        Require_Readable_Catalogue(level(number));
     const bool last = number == m_design.levels;
     // The accessory dialog open for the configuration that goes stores what it
     // shows and closes: what it offers may not stand for the next one. A level
