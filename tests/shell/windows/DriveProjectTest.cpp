@@ -23,14 +23,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <string>
 #include <tuple>
 
 // The program's own setup forms on the sample catalogue, driven from the main
@@ -360,6 +365,119 @@ TEST(ProgramStart, EndsOnlyWhenTheCatalogueCannotBeOpened)
         Forms::unloadAll();
         AppFixture::processEvents();
         Globals::Reset_All_State();
+    }
+}
+
+namespace {
+
+// Names the road a copy of this test binary takes as the program, beside its own catalogue.
+const char* const kRoad = "QUENRO_TEST_ROAD";
+
+// The copy tells how far it got and waits for the other side's line.
+void reached(const char* point)
+{
+    std::cout << "\nroad: " << point << std::endl;
+    std::string line;
+    std::getline(std::cin, line);
+}
+
+// The program as a user runs it, its catalogue beside it (no test folder set): a project opened, then
+// File > Open of another one once the catalogue cannot be opened, and the project saved again.
+void takeRoad(const QString& cause)
+{
+    FormCatalog::registerAll();
+    MsgBox::Seam msg;
+    FileDialog::Seam files;
+    ShellOpen::Seam shell;
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const std::unique_ptr<mdiMain> main = mdiMain::start();
+    ASSERT_NE(main, nullptr) << msg.prompts().join('\n').toStdString();
+    files.queuePath(folder.filePath("kx-servo.dat"));
+    main->mnuOpen()->trigger();
+    files.queuePath(folder.filePath("before.dat"));
+    main->mnuSave_As()->trigger();
+    const QString caption = main->windowTitle();
+    reached("saved before");
+    files.queuePath(folder.filePath("lm-servo.dat"));
+    main->mnuOpen()->trigger();
+    EXPECT_EQ(msg.prompts(), QStringList({kNotFound, cause}));
+    EXPECT_EQ(main->windowTitle(), caption);
+    files.queuePath(folder.filePath("after.dat"));
+    main->mnuSave_As()->trigger();
+    reached("saved after");
+}
+
+// Reads what the copy writes until it reached the point; false when it ended first.
+bool waitFor(QProcess& copy, const char* point, QByteArray& output)
+{
+    while (!output.contains(QByteArray("road: ") + point)) {
+        if (!copy.waitForReadyRead(60000))
+            return false;
+        output += copy.readAll();
+    }
+    return true;
+}
+
+} // namespace
+
+// The program finds its catalogue beside itself, with no test folder set: once it runs, a catalogue written
+// over or held by another program (this process) ends neither the program nor the open project, which saves
+// as before. A copy of this test binary takes the program's road.
+TEST(ProgramBesideItsCatalogue, ACatalogueThatCannotBeOpenedLaterEndsNothing)
+{
+    const QByteArray road = qgetenv(kRoad);
+    if (!road.isEmpty()) {
+        takeRoad(road == "held" ? "The database " + kCatalogue + " is in use by another program."
+                                : "The file " + kCatalogue + " is not a database.");
+        return;
+    }
+    for (const char* kind : {"written over", "held"}) {
+        SCOPED_TRACE(kind);
+        QTemporaryDir folder;
+        const QString self = QCoreApplication::applicationFilePath();
+        const QString program = folder.filePath(QFileInfo(self).fileName());
+        // A link keeps the file's own path for the program; a copy where links cannot be made.
+        ASSERT_TRUE(::link(QFile::encodeName(self).constData(), QFile::encodeName(program).constData()) == 0
+                    || QFile::copy(self, program));
+        ASSERT_TRUE(SqliteFile::copySample(kCatalogue, folder.path()));
+        for (const char* project : {"kx-servo.dat", "lm-servo.dat"})
+            ASSERT_TRUE(QFile::copy(seed(project), folder.filePath(project)));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kRoad, kind);
+        environment.insert("LD_LIBRARY_PATH", QCoreApplication::applicationDirPath());
+        // No data folder of the user's or the system's holds a catalogue.
+        environment.insert("XDG_DATA_HOME", folder.filePath("none"));
+        environment.insert("XDG_DATA_DIRS", folder.filePath("none"));
+        QProcess copy;
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(program, {"--gtest_filter=ProgramBesideItsCatalogue.*"});
+        QByteArray output;
+        ASSERT_TRUE(waitFor(copy, "saved before", output)) << output.toStdString();
+
+        const QString catalogue = folder.filePath(kCatalogue);
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+        {
+            QSqlQuery lock;
+            if (QByteArray(kind) == "held") {
+                holdExclusively(other, lock, catalogue);
+            } else {
+                ASSERT_TRUE(QFile::remove(catalogue));
+                writeFileBytes(catalogue, QByteArray("not a catalogue at all ").repeated(200));
+            }
+            copy.write("\n");
+            ASSERT_TRUE(waitFor(copy, "saved after", output)) << output.toStdString();
+            EXPECT_EQ(copy.state(), QProcess::Running);
+            EXPECT_EQ(fileBytes(folder.filePath("after.dat")), fileBytes(folder.filePath("before.dat")));
+        }
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+        copy.write("\n");
+        ASSERT_TRUE(copy.waitForFinished(60000));
+        output += copy.readAll();
+        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(copy.exitCode(), 0) << output.toStdString();
     }
 }
 
