@@ -349,9 +349,11 @@ Database Database::open(const QString& path)
     }
     result.m_connection = std::make_shared<Connection>(info.absoluteFilePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), result.m_connection->m_name);
-    // Registered after the SQL module set up its connection list, so that an
-    // exit with the application object alive closes ours before that list goes.
+    // Registered after the SQL module set up its connection list and its null
+    // statement (a statement asks for it when it goes), so that an exit with
+    // the application object alive closes ours before they go.
     static const bool closedAtExit = [] {
+        const QSqlQuery none;
         std::atexit(&Connection::closeAll);
         return true;
     }();
