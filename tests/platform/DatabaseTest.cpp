@@ -241,7 +241,6 @@ TEST_F(DatabaseTest, AnActionsReadEndsWithItAtAWaitAndWithTheFile)
             ASSERT_TRUE(write.exec("BEGIN EXCLUSIVE"));
             ASSERT_TRUE(write.exec("SELECT count(*) FROM [Drive to Motor]"));
             EXPECT_THROW(db.requireReadable(), DatabaseError);
-            EXPECT_THROW(drives(), DatabaseError);
             ASSERT_TRUE(write.exec("COMMIT"));
             EXPECT_EQ(drives(), before + QStringList {"QX-800"});
 

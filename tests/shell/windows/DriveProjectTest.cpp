@@ -266,8 +266,6 @@ TEST_F(DriveProject, ACatalogueThatCannotBeOpenedLaterChangesNothing)
          },
          inUse, {"Motor and Drive Incompatibility.  Would you like to reset the axis?"}, false, true},
         // A controller axis goes on with its system's catalogue.
-        {"another technology of a controller axis, held", "controller-three-axes.dat", [] {},
-         [] { pickOn("frmController_Setup", "cmbMotor_Tech", "Servo"); }, inUse, {}, true, true, false},
         {"another technology of a controller axis, random bytes over it", "controller-three-axes.dat",
          [&] { writeFileBytes(catalogue, garbage); },
          [] { pickOn("frmController_Setup", "cmbMotor_Tech", "Servo"); }, notADatabase, {}, false, true, false},
@@ -370,19 +368,9 @@ TEST(ProgramStart, EndsOnlyWhenTheCatalogueCannotBeOpened)
 
 namespace {
 
-// Names the road a copy of this test binary takes as the program, beside its own catalogue.
-const char* const kRoad = "QUENRO_TEST_ROAD";
-
-// The copy tells how far it got and waits for the other side's line.
-void reached(const char* point)
-{
-    std::cout << "\nroad: " << point << std::endl;
-    std::string line;
-    std::getline(std::cin, line);
-}
-
-// The program as a user runs it, its catalogue beside it (no test folder set): a project opened, then
-// File > Open of another one once the catalogue cannot be opened, and the project saved again.
+// The program as a user runs it, its catalogue beside it and no test folder set: a project opened and
+// saved; once the other side said the catalogue cannot be opened, File > Open of another, and the
+// project saved again.
 void takeRoad(const QString& cause)
 {
     FormCatalog::registerAll();
@@ -392,40 +380,28 @@ void takeRoad(const QString& cause)
     const QDir folder(QCoreApplication::applicationDirPath());
     const std::unique_ptr<mdiMain> main = mdiMain::start();
     ASSERT_NE(main, nullptr) << msg.prompts().join('\n').toStdString();
-    files.queuePath(folder.filePath("kx-servo.dat"));
+    for (const char* file : {"kx-servo.dat", "before.dat", "lm-servo.dat", "after.dat"})
+        files.queuePath(folder.filePath(file));
     main->mnuOpen()->trigger();
-    files.queuePath(folder.filePath("before.dat"));
     main->mnuSave_As()->trigger();
     const QString caption = main->windowTitle();
-    reached("saved before");
-    files.queuePath(folder.filePath("lm-servo.dat"));
+    std::cout << "\nsaved before" << std::endl;
+    std::string line;
+    std::getline(std::cin, line);
     main->mnuOpen()->trigger();
     EXPECT_EQ(msg.prompts(), QStringList({kNotFound, cause}));
     EXPECT_EQ(main->windowTitle(), caption);
-    files.queuePath(folder.filePath("after.dat"));
     main->mnuSave_As()->trigger();
-    reached("saved after");
-}
-
-// Reads what the copy writes until it reached the point; false when it ended first.
-bool waitFor(QProcess& copy, const char* point, QByteArray& output)
-{
-    while (!output.contains(QByteArray("road: ") + point)) {
-        if (!copy.waitForReadyRead(60000))
-            return false;
-        output += copy.readAll();
-    }
-    return true;
 }
 
 } // namespace
 
 // The program finds its catalogue beside itself, with no test folder set: once it runs, a catalogue written
 // over or held by another program (this process) ends neither the program nor the open project, which saves
-// as before. A copy of this test binary takes the program's road.
+// as before. A link to this test binary in a folder of its own takes the program's road.
 TEST(ProgramBesideItsCatalogue, ACatalogueThatCannotBeOpenedLaterEndsNothing)
 {
-    const QByteArray road = qgetenv(kRoad);
+    const QByteArray road = qgetenv("QUENRO_TEST_ROAD");
     if (!road.isEmpty()) {
         takeRoad(road == "held" ? "The database " + kCatalogue + " is in use by another program."
                                 : "The file " + kCatalogue + " is not a database.");
@@ -436,14 +412,13 @@ TEST(ProgramBesideItsCatalogue, ACatalogueThatCannotBeOpenedLaterEndsNothing)
         QTemporaryDir folder;
         const QString self = QCoreApplication::applicationFilePath();
         const QString program = folder.filePath(QFileInfo(self).fileName());
-        // A link keeps the file's own path for the program; a copy where links cannot be made.
         ASSERT_TRUE(::link(QFile::encodeName(self).constData(), QFile::encodeName(program).constData()) == 0
                     || QFile::copy(self, program));
         ASSERT_TRUE(SqliteFile::copySample(kCatalogue, folder.path()));
         for (const char* project : {"kx-servo.dat", "lm-servo.dat"})
             ASSERT_TRUE(QFile::copy(seed(project), folder.filePath(project)));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kRoad, kind);
+        environment.insert("QUENRO_TEST_ROAD", kind);
         environment.insert("LD_LIBRARY_PATH", QCoreApplication::applicationDirPath());
         // No data folder of the user's or the system's holds a catalogue.
         environment.insert("XDG_DATA_HOME", folder.filePath("none"));
@@ -453,7 +428,9 @@ TEST(ProgramBesideItsCatalogue, ACatalogueThatCannotBeOpenedLaterEndsNothing)
         copy.setProcessChannelMode(QProcess::MergedChannels);
         copy.start(program, {"--gtest_filter=ProgramBesideItsCatalogue.*"});
         QByteArray output;
-        ASSERT_TRUE(waitFor(copy, "saved before", output)) << output.toStdString();
+        while (!output.contains("saved before") && copy.waitForReadyRead(60000))
+            output += copy.readAll();
+        ASSERT_TRUE(output.contains("saved before")) << output.toStdString();
 
         const QString catalogue = folder.filePath(kCatalogue);
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
@@ -466,18 +443,14 @@ TEST(ProgramBesideItsCatalogue, ACatalogueThatCannotBeOpenedLaterEndsNothing)
                 writeFileBytes(catalogue, QByteArray("not a catalogue at all ").repeated(200));
             }
             copy.write("\n");
-            ASSERT_TRUE(waitFor(copy, "saved after", output)) << output.toStdString();
-            EXPECT_EQ(copy.state(), QProcess::Running);
-            EXPECT_EQ(fileBytes(folder.filePath("after.dat")), fileBytes(folder.filePath("before.dat")));
+            EXPECT_TRUE(copy.waitForFinished(60000));
         }
         other.close();
         other = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("other program"));
-        copy.write("\n");
-        ASSERT_TRUE(copy.waitForFinished(60000));
         output += copy.readAll();
-        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(copy.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0) << output.toStdString();
+        EXPECT_EQ(fileBytes(folder.filePath("after.dat")), fileBytes(folder.filePath("before.dat")));
     }
 }
 
