@@ -2,9 +2,10 @@
 
 #include "platform/DatabaseError.h"
 #include "platform/DatabaseFault.h"
+#include "platform/UserAction.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -14,25 +15,36 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 namespace {
 
 // What tells a changed or replaced file from the one a connection opened.
 struct FileStamp {
-    qint64 size = -1;
-    QDateTime modified;
-    QDateTime changed;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified {};
+    timespec changed {};
 
-    static FileStamp of(const QString& path)
+    // One stat of the path (encoded as the file system takes it); a missing file has no stamp.
+    static FileStamp of(const QByteArray& path)
     {
-        const QFileInfo info(path);
-        return {info.size(), info.lastModified(), info.metadataChangeTime()};
+        struct stat info {};
+        if (::stat(path.constData(), &info) != 0)
+            return {};
+        return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
     }
     bool operator==(const FileStamp& other) const
     {
-        return size == other.size && modified == other.modified && changed == other.changed;
+        return device == other.device && inode == other.inode && size == other.size
+            && same(modified, other.modified) && same(changed, other.changed);
     }
+
+private:
+    static bool same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 };
 
 // How long a statement waits for a lock another connection holds.
@@ -67,18 +79,49 @@ DatabaseFault fileFault(const QString& path, const QSqlError& error)
     }
 }
 
+// The failed statement's fault, never its text: the missing table or column by name.
+DatabaseFault failure(const QString& path, const QSqlError& error)
+{
+    static const QRegularExpression missing(QStringLiteral("no such (table|column): (.+)$"));
+    const QRegularExpressionMatch m = missing.match(error.databaseText().trimmed());
+    if (!m.hasMatch())
+        return fileFault(path, error);
+    return m.captured(1) == QLatin1String("table") ? DatabaseFault::missingTable(path, m.captured(2))
+                                                   : DatabaseFault::missingColumn(path, m.captured(2));
+}
+
+// A statement with its bound values, each value's type and Null kept apart
+// (an empty text and a Null bind differently).
+QString resultKey(const QString& sql, const QVariantList& params)
+{
+    QString key = sql;
+    for (const QVariant& value : params) {
+        const QString text = value.toString();
+        key += QLatin1Char('\x1f') + QString::number(value.typeId());
+        if (text.isNull())
+            key += QLatin1Char('N');
+        else
+            key += QLatin1Char('=') + QString::number(text.size()) + QLatin1Char(':') + text;
+    }
+    return key;
+}
+
 } // namespace
 
 class Database::Connection {
 public:
     explicit Connection(const QString& path)
-        : m_path(path), m_name(QStringLiteral("quenro-db-%1").arg(++s_counter)), m_stamp(FileStamp::of(path))
+        : m_path(path)
+        , m_file(QFile::encodeName(path))
+        , m_name(QStringLiteral("quenro-db-%1").arg(++s_counter))
+        , m_stamp(FileStamp::of(m_file))
     {
         live().insert(this);
         // Connections still open when the application object goes (the global
         // database handles outlive main) are closed while the SQL driver exists.
         static const bool registered = [] {
             qAddPostRoutine(&Connection::closeAll);
+            UserAction::atEnd(&Connection::endReads);
             return true;
         }();
         (void)registered;
@@ -92,20 +135,26 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     QString m_path;
+    QByteArray m_file;
     QString m_name;
     FileStamp m_stamp;
     // Prepared statements by their text.
     QHash<QString, QSqlQuery> m_statements;
 
-    // A live connection to the file, for a new handle to share.
+    // A live connection to the file, for a new handle to share. One whose
+    // file changed since is not shared, and what it read in this action goes.
     static std::shared_ptr<Connection> shared(const QString& path)
     {
         auto it = opened().find(path);
         if (it == opened().end())
             return nullptr;
         std::shared_ptr<Connection> c = it->lock();
-        if (!c || c->m_released || !(c->m_stamp == FileStamp::of(path)))
+        if (!c || c->m_released)
             return nullptr;
+        if (!(c->m_stamp == FileStamp::of(c->m_file))) {
+            c->endRead();
+            return nullptr;
+        }
         return c;
     }
     static void remember(const std::shared_ptr<Connection>& c) { opened().insert(c->m_path, c); }
@@ -117,12 +166,132 @@ public:
             c->release();
     }
 
+    // Throws the file's fault when it cannot be read now. In an action the
+    // first statement of its read does it, and holds the file readable until
+    // the read ends.
+    void probe()
+    {
+        enterRead();
+        if (m_holding)
+            return;
+        execute(QStringLiteral("SELECT count(*) FROM sqlite_master"), {});
+        m_holding = m_reading;
+    }
+
+    // In an action each distinct statement is read once, in one read of the
+    // file; elsewhere every statement reads the file on its own.
+    Recordset read(const QString& sql, const QVariantList& params)
+    {
+        enterRead();
+        if (!m_reading)
+            return execute(sql, params);
+        const QString key = resultKey(sql, params);
+        if (auto kept = m_results.constFind(key); kept != m_results.cend())
+            return *kept;
+        Recordset rows = execute(sql, params);
+        m_holding = true;
+        m_results.insert(key, rows);
+        return rows;
+    }
+
+    static void endReads()
+    {
+        for (Connection* c : live())
+            c->endRead();
+    }
+
 private:
+    // Begins the action's read, anew when the file changed during it.
+    void enterRead()
+    {
+        if (!UserAction::running() || m_released)
+            return;
+        const FileStamp now = FileStamp::of(m_file);
+        if (m_reading && now == m_readStamp)
+            return;
+        endRead();
+        // Without a transaction each statement goes on reading on its own.
+        if (!control(QStringLiteral("BEGIN")))
+            return;
+        m_reading = true;
+        m_readStamp = now;
+    }
+
+    void endRead()
+    {
+        if (!m_reading)
+            return;
+        m_reading = false;
+        m_holding = false;
+        m_results.clear();
+        if (!control(QStringLiteral("COMMIT")))
+            control(QStringLiteral("ROLLBACK"));
+    }
+
+    // The statement of that text, prepared once; none when it cannot be prepared.
+    QSqlQuery* prepared(const QString& sql, QSqlError* error)
+    {
+        auto cached = m_statements.find(sql);
+        if (cached == m_statements.end()) {
+            QSqlQuery query(QSqlDatabase::database(m_name, false));
+            query.setForwardOnly(true);
+            if (!query.prepare(sql)) {
+                *error = query.lastError();
+                return nullptr;
+            }
+            cached = m_statements.insert(sql, query);
+        }
+        return &*cached;
+    }
+
+    // A statement that returns no rows: whether it ran.
+    bool control(const QString& sql)
+    {
+        QSqlError error;
+        QSqlQuery* query = prepared(sql, &error);
+        const bool ran = query && query->exec();
+        if (query)
+            query->finish();
+        return ran;
+    }
+
+    Recordset execute(const QString& sql, const QVariantList& params)
+    {
+        QSqlError error;
+        QSqlQuery* statement = prepared(sql, &error);
+        if (!statement)
+            throw failure(m_path, error);
+        QSqlQuery& query = *statement;
+        for (int i = 0; i < params.size(); ++i)
+            query.bindValue(i, params.at(i));
+        if (!query.exec()) {
+            error = query.lastError();
+            m_statements.remove(sql);
+            throw failure(m_path, error);
+        }
+
+        const QSqlRecord record = query.record();
+        QStringList fields;
+        for (int i = 0; i < record.count(); ++i)
+            fields << record.fieldName(i);
+        const int width = record.count();
+        QVector<QVariant> cells;
+        while (query.next())
+            for (int i = 0; i < width; ++i)
+                cells.append(query.value(i));
+        // Lets the statement go back to its prepared state for the next use.
+        query.finish();
+        return Recordset(std::move(fields), std::move(cells));
+    }
+
     void release()
     {
         if (m_released)
             return;
         m_released = true;
+        m_reading = false;
+        m_holding = false;
+        m_results.clear();
         if (auto it = opened().find(m_path); it != opened().end() && it->expired())
             opened().erase(it);
         m_statements.clear();
@@ -149,6 +318,13 @@ private:
     }
 
     bool m_released = false;
+    // A transaction is open for the action's read.
+    bool m_reading = false;
+    // A statement of the read succeeded: the file stays readable until it ends.
+    bool m_holding = false;
+    FileStamp m_readStamp;
+    // What the read's statements returned, by statement and bound values.
+    QHash<QString, Recordset> m_results;
     static inline quint64 s_counter = 0;
 };
 
@@ -165,14 +341,19 @@ Database Database::open(const QString& path)
         throw DatabaseError(QStringLiteral("The database file %1 may not be read.").arg(path));
 
     Database result;
+    // A kept connection is read too: another program may hold the unchanged file.
     result.m_connection = Connection::shared(info.absoluteFilePath());
-    if (result.m_connection)
+    if (result.m_connection) {
+        result.m_connection->probe();
         return result;
+    }
     result.m_connection = std::make_shared<Connection>(info.absoluteFilePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), result.m_connection->m_name);
-    // Registered after the SQL module set up its connection list, so that an
-    // exit with the application object alive closes ours before that list goes.
+    // Registered after the SQL module set up its connection list and its null
+    // statement (a statement asks for it when it goes), so that an exit with
+    // the application object alive closes ours before they go.
     static const bool closedAtExit = [] {
+        const QSqlQuery none;
         std::atexit(&Connection::closeAll);
         return true;
     }();
@@ -184,16 +365,21 @@ Database Database::open(const QString& path)
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
     if (!db.open())
         throw fileFault(path, db.lastError());
-    QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        throw fileFault(path, probe.lastError());
+    result.m_connection->probe();
     Connection::remember(result.m_connection);
     return result;
 }
 
+void Database::requireReadable() const
+{
+    if (!m_connection)
+        throw DatabaseError(QStringLiteral("Object invalid or no longer set."));
+    m_connection->probe();
+}
+
 bool Database::fileChanged() const
 {
-    return m_connection && !(m_connection->m_stamp == FileStamp::of(m_connection->m_path));
+    return m_connection && !(m_connection->m_stamp == FileStamp::of(m_connection->m_file));
 }
 
 QStringList Database::tableNames() const
@@ -206,17 +392,6 @@ QStringList Database::tableNames() const
 }
 
 namespace {
-
-// The failed statement's fault, never its text: the missing table or column by name.
-DatabaseFault failure(const QString& path, const QSqlError& error)
-{
-    static const QRegularExpression missing(QStringLiteral("no such (table|column): (.+)$"));
-    const QRegularExpressionMatch m = missing.match(error.databaseText().trimmed());
-    if (!m.hasMatch())
-        return fileFault(path, error);
-    return m.captured(1) == QLatin1String("table") ? DatabaseFault::missingTable(path, m.captured(2))
-                                                   : DatabaseFault::missingColumn(path, m.captured(2));
-}
 
 QString bracketed(const QString& name)
 {
@@ -245,33 +420,5 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& params
 {
     if (!m_connection)
         throw DatabaseError(QStringLiteral("Object invalid or no longer set."));
-    auto cached = m_connection->m_statements.find(sql);
-    if (cached == m_connection->m_statements.end()) {
-        QSqlQuery prepared(QSqlDatabase::database(m_connection->m_name, false));
-        prepared.setForwardOnly(true);
-        if (!prepared.prepare(sql))
-            throw failure(m_connection->m_path, prepared.lastError());
-        cached = m_connection->m_statements.insert(sql, prepared);
-    }
-    QSqlQuery& query = *cached;
-    for (int i = 0; i < params.size(); ++i)
-        query.bindValue(i, params.at(i));
-    if (!query.exec()) {
-        const QSqlError error = query.lastError();
-        m_connection->m_statements.erase(cached);
-        throw failure(m_connection->m_path, error);
-    }
-
-    const QSqlRecord record = query.record();
-    QStringList fields;
-    for (int i = 0; i < record.count(); ++i)
-        fields << record.fieldName(i);
-    const int width = record.count();
-    QVector<QVariant> cells;
-    while (query.next())
-        for (int i = 0; i < width; ++i)
-            cells.append(query.value(i));
-    // Lets the statement go back to its prepared state for the next use.
-    query.finish();
-    return Recordset(std::move(fields), std::move(cells));
+    return m_connection->read(sql, params);
 }

@@ -1,5 +1,7 @@
 #include "platform/FileDialog.h"
 
+#include "platform/UserAction.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -53,6 +55,7 @@ QString FileDialog::startFolder()
 
 std::optional<QString> FileDialog::show(QWidget* parent, Mode mode, const Settings& settings)
 {
+    UserAction::waits();
     if (Seam* seam = Seam::current()) {
         seam->m_calls.append(Seam::Call{mode, settings, startFolder()});
         if (seam->m_answers.empty())

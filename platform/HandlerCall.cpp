@@ -1,6 +1,7 @@
 #include "platform/HandlerCall.h"
 
 #include "platform/MsgBox.h"
+#include "platform/UserAction.h"
 
 #include <QString>
 
@@ -10,6 +11,7 @@ void HandlerCall::fromEventLoop(const std::function<void()>& handler)
 {
     if (!handler)
         return;
+    const UserAction::Scope action;
     try {
         handler();
     } catch (const std::exception& e) {

@@ -53,6 +53,9 @@ public:
     int formerIndex() const { return m_former; }
     // Entries and selection put back as they were, running no handler.
     void restore(const QStringList& entries, int index);
+    // The choice now running (or run last) taken back: the former selection
+    // shown again, running no handler.
+    void takeBack() { restore(items(), formerIndex()); }
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

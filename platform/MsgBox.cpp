@@ -1,6 +1,7 @@
 #include "platform/MsgBox.h"
 
 #include "platform/ShownText.h"
+#include "platform/UserAction.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -136,6 +137,7 @@ static int execScrolling(const QMessageBox& box, const QSize& available)
 
 MsgBox::Answer MsgBox::show(const QString& prompt, Buttons buttons, const QString& title, Icon icon)
 {
+    UserAction::waits();
     if (Seam* seam = Seam::current())
         return seam->answer({prompt, buttons, title, icon});
     // A value of megabytes named in a message is shown cut, as a box shows it.

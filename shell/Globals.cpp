@@ -2,6 +2,7 @@
 
 #include "platform/DatabaseError.h"
 #include "platform/DiskFile.h"
+#include "platform/ListControl.h"
 #include "platform/MsgBox.h"
 #include "platform/Win1252.h"
 #include "shell/FileSearch.h"
@@ -255,7 +256,8 @@ void Open_Database()
         const QString fileName = QStringLiteral("System Databases97.mdb");
         const QString path = FileSearch::database(fileName);
         App_Path = path.chopped(fileName.size());
-        // An unchanged file keeps its connection and its prepared statements.
+        // An unchanged file keeps its connection and its prepared statements;
+        // it is read all the same, as another program may hold it.
         Database opened = Database::open(path);
         // A kept connection was checked when it was opened.
         if (!opened.sharesConnectionWith(s_productDatabase))
@@ -265,6 +267,17 @@ void Open_Database()
     } catch (const DatabaseError&) {
         MsgBox::show(QStringLiteral("Database not found or opened with exclusive rights"), MsgBox::OKOnly,
                      Product_Title);
+        throw;
+    }
+}
+
+void Require_Readable_Catalogue(ListControl* choice)
+{
+    try {
+        System_Database.requireReadable();
+    } catch (const DatabaseError&) {
+        if (choice)
+            choice->takeBack();
         throw;
     }
 }

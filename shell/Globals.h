@@ -16,6 +16,7 @@
 namespace Pulvane_V4 {
 class MotorModelACX;
 }
+class ListControl;
 class QStatusBar;
 
 // The program's shared state: every variable lives from start-up to exit.
@@ -236,12 +237,16 @@ QString Application_Folder();
 
 // Opens "System Databases97.mdb" where FileSearch finds it, App_Path (ending in
 // "/") becoming its folder; a file that has not changed since the last open
-// keeps its connection.
-// When it cannot be opened, or holds no table of the catalogue (an empty or a
+// keeps its connection, read all the same. When it cannot be read now (held by
+// another program included), or holds no table of the catalogue (an empty or a
 // foreign file), the user is told and DatabaseError naming the cause is thrown;
 // the catalogue opened before stays open. At start the program then ends
 // (mdiMain::start); later the command that needed it changes nothing.
 void Open_Database();
+// Throws DatabaseFault naming the cause when the system's catalogue cannot be
+// read now: a command that goes on with it calls this before it drops
+// anything, with the list whose choice it then takes back.
+void Require_Readable_Catalogue(ListControl* choice = nullptr);
 // Throws DatabaseFault naming a table or column of the catalogue that the open
 // product database lacks (nothing when none is open), so that a project is not
 // blamed for a broken catalogue. An empty table is valid: its lists are empty.

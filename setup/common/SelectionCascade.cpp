@@ -412,7 +412,7 @@ void SelectionCascade::detailClick(Stage stage)
     // Without a type the choice is not taken: the list shows its former entry
     // again, as the record holds it, and the stack lengths stay empty.
     if (stage == FrameSize && m_rules.frameSizeNeedsPartNumberType && record.Part_Number_Type.isEmpty()) {
-        m_c.cmbFrame_size->restore(m_c.cmbFrame_size->items(), m_c.cmbFrame_size->formerIndex());
+        m_c.cmbFrame_size->takeBack();
         return;
     }
     FlagGuard loading(Loading_Lists, true);

@@ -130,8 +130,7 @@ void SingleAxisSetupForm::cmbMotor_Tech_Click()
             Reset();
         } catch (const DatabaseError&) {
             // Its catalogue would not open: the form is as it was, the former technology too.
-            ListControl* technologies = m_controls.cmbMotor_Tech;
-            technologies->restore(technologies->items(), technologies->formerIndex());
+            m_controls.cmbMotor_Tech->takeBack();
             throw;
         }
     });

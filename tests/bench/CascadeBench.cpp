@@ -9,9 +9,9 @@
 #include "setup/drive/frmDrive_Setup.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
-#include "shell/ProjectFile.h"
 #include "shell/mdiMain.h"
 
+#include <QAction>
 #include <QFile>
 
 #include <stdexcept>
@@ -124,7 +124,7 @@ void BM_Open(benchmark::State& state, bool fromStartDialog)
             state.ResumeTiming();
         }
         files().queuePath(path);
-        ProjectFile::open(main);
+        main.mnuOpen()->trigger();
         form = Forms::find<frmDrive_Setup>(kForm);
         settle(form);
     }

@@ -6,6 +6,7 @@
 
 #include "BenchSession.h"
 #include "BenchTable.h"
+#include "platform/HandlerCall.h"
 #include "setup/controller/frmController_Setup.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
@@ -131,10 +132,13 @@ void BM_ControllerReopen(benchmark::State& state)
     frmController_Setup* form = sixteenAxes(static_cast<int>(state.range(0)));
     const QString text = form->Save_String();
     for (auto _ : state) {
-        Globals::Loading_Project = true;
-        form->Reset();
-        Globals::Project_Lines = text.split(QLatin1Char('\r'));
-        form->Load_Previous_Values();
+        // One user action, as File > Open runs it.
+        HandlerCall::fromEventLoop([&] {
+            Globals::Loading_Project = true;
+            form->Reset();
+            Globals::Project_Lines = text.split(QLatin1Char('\r'));
+            form->Load_Previous_Values();
+        });
         settle(form);
         if (Globals::Loading_Project || form->Save_String() != text)
             state.SkipWithError("the reopened project is not the saved one");

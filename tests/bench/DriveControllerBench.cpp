@@ -13,10 +13,10 @@
 #include "setup/drivecontroller/frmDriveController_Setup.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
-#include "shell/ProjectFile.h"
 #include "shell/SetupKinds.h"
 #include "shell/mdiMain.h"
 
+#include <QAction>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -146,7 +146,7 @@ void BM_DriveControllerOpen(benchmark::State& state)
     mdiMain& main = mainWindow();
     for (auto _ : state) {
         files().queuePath(path);
-        ProjectFile::open(main);
+        main.mnuOpen()->trigger();
         settle(setup());
         settle(Forms::find(kDialog));
     }

@@ -1,14 +1,18 @@
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
+#include "platform/UserAction.h"
 #include "support/QStringPrinter.h"
 #include "support/SqliteFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -191,12 +195,75 @@ TEST_F(DatabaseTest, ReusedStatementTakesEachCallsValues)
         QString series;
         QStringList drives;
     } cases[] = {{"KX", {"QX-205", "QX-410"}}, {"O'Neil", {"QX-205"}}, {"none", {}}, {"kx", {"QX-205", "QX-410"}}};
-    for (const auto& c : cases) {
-        QStringList drives;
-        for (Recordset rs = db.OpenRecordset(sql, {c.series}); !rs.eof(); rs.moveNext())
-            drives << rs.text("Drive Name");
-        EXPECT_EQ(drives, c.drives) << c.series.toStdString();
+    // Within a user action too, where what a statement read is kept by its values.
+    for (const bool inAction : {false, true}) {
+        std::optional<UserAction::Scope> action;
+        if (inAction)
+            action.emplace();
+        for (const auto& c : cases) {
+            QStringList drives;
+            for (Recordset rs = db.OpenRecordset(sql, {c.series}); !rs.eof(); rs.moveNext())
+                drives << rs.text("Drive Name");
+            EXPECT_EQ(drives, c.drives) << c.series.toStdString() << (inAction ? " in an action" : "");
+        }
     }
+}
+
+// A user action reads the file once and keeps what its statements read: another program cannot change the
+// file meanwhile, and what was kept goes when the action ends, when it waits for the user (the other program
+// may take the file then, which the next statement names) and when the file is written over.
+TEST_F(DatabaseTest, AnActionsReadEndsWithItAtAWaitAndWithTheFile)
+{
+    const QString sql = "SELECT [Drive Name] FROM [Drive to Motor] ORDER BY rowid";
+    Database db = Database::open(path);
+    const auto drives = [&] {
+        QStringList names;
+        for (Recordset rs = db.OpenRecordset(sql); !rs.eof(); rs.moveNext())
+            names << rs.text("Drive Name");
+        return names;
+    };
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
+    other.setDatabaseName(path);
+    other.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+    ASSERT_TRUE(other.open());
+    {
+        QSqlQuery write(other);
+        const QStringList before = {"QX-205", "QX-205", "QX-410"};
+        {
+            UserAction::Scope action;
+            EXPECT_EQ(drives(), before);
+            EXPECT_FALSE(write.exec("INSERT INTO [Drive to Motor] ([Drive Name]) VALUES ('QX-800')"));
+            UserAction::waits();
+            ASSERT_TRUE(write.exec("INSERT INTO [Drive to Motor] ([Drive Name]) VALUES ('QX-800')"));
+            EXPECT_EQ(drives(), before + QStringList {"QX-800"});
+
+            UserAction::waits();
+            ASSERT_TRUE(write.exec("BEGIN EXCLUSIVE"));
+            ASSERT_TRUE(write.exec("SELECT count(*) FROM [Drive to Motor]"));
+            EXPECT_THROW(db.requireReadable(), DatabaseError);
+            ASSERT_TRUE(write.exec("COMMIT"));
+            EXPECT_EQ(drives(), before + QStringList {"QX-800"});
+
+            // Written over in place by a program that takes no lock: read anew, not as kept.
+            const QString staged = dir.filePath("staged.db");
+            ASSERT_EQ(SqliteFile::run(staged, {"CREATE TABLE [Drive to Motor] ([Drive Name] TEXT)",
+                                               "CREATE TABLE Padding (Page TEXT)",
+                                               "INSERT INTO [Drive to Motor] VALUES ('NEW-1')"}),
+                      QString());
+            QFile source(staged);
+            QFile target(path);
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly) && target.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            target.write(source.readAll());
+            target.close();
+            EXPECT_EQ(drives(), QStringList {"NEW-1"});
+        }
+        ASSERT_TRUE(write.exec("INSERT INTO [Drive to Motor] ([Drive Name]) VALUES ('NEW-2')"));
+        UserAction::Scope next;
+        EXPECT_EQ(drives(), QStringList({"NEW-1", "NEW-2"}));
+    }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other program");
 }
 
 TEST_F(DatabaseTest, UnchangedFileSharesItsConnectionReplacedFileIsReadAfresh)

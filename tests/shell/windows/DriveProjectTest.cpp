@@ -24,14 +24,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <string>
 #include <tuple>
 
 // The program's own setup forms on the sample catalogue, driven from the main
@@ -52,9 +57,10 @@ protected:
         return Forms::find(QStringLiteral("frmDrive_Setup"))->findChild<ListControl*>(QString::fromLatin1(name));
     }
 
-    static void pick(const char* name, const QString& entry)
+    static void pick(const char* name, const QString& entry) { pickOn("frmDrive_Setup", name, entry); }
+    static void pickOn(const char* form, const char* name, const QString& entry)
     {
-        ListControl* control = list(name);
+        auto* control = Forms::find(QString::fromLatin1(form))->findChild<ListControl*>(QString::fromLatin1(name));
         ASSERT_NE(control, nullptr) << name;
         ASSERT_TRUE(control->choose(entry)) << name << " lacks " << entry.toStdString();
     }
@@ -139,6 +145,16 @@ QString seed(const char* name)
     return QStringLiteral(QUENRO_TEST_SOURCE_DIR "/fuzz/seeds/project_file/") + QString::fromLatin1(name);
 }
 
+// Another program holds the catalogue in an exclusive transaction, as long as the lock lives.
+void holdExclusively(QSqlDatabase& other, QSqlQuery& lock, const QString& catalogue)
+{
+    other.setDatabaseName(catalogue);
+    ASSERT_TRUE(other.open());
+    lock = QSqlQuery(other);
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ASSERT_TRUE(lock.exec(QStringLiteral("SELECT count(*) FROM Drives")));
+}
+
 } // namespace
 
 // What the user has before them: caption, file, toolbar, the windows open, every control of each setup
@@ -176,10 +192,15 @@ TEST_F(DriveProject, ACatalogueThatCannotBeOpenedLaterChangesNothing)
     const QString catalogue = path(kCatalogue);
     const QByteArray garbage = QByteArray("not a catalogue at all ").repeated(200);
     const QString notADatabase = "The file " + kCatalogue + " is not a database.";
+    const QString inUse = "The database " + kCatalogue + " is in use by another program.";
+    const QString damaged = "The database " + kCatalogue + " is damaged.";
     const auto open = [this] {
         files->queuePath(seed("lm-servo.dat"));
         main->mnuOpen()->trigger();
     };
+    QSqlDatabase other;
+    QSqlQuery lock;
+    const auto hold = [&] { holdExclusively(other, lock, catalogue); };
     const struct {
         const char* what;
         const char* project; // none: the start screen
@@ -190,6 +211,8 @@ TEST_F(DriveProject, ACatalogueThatCannotBeOpenedLaterChangesNothing)
         bool locked = false;
         // Written over the file the program has open, rather than as a new file.
         bool inPlace = false;
+        // The command opens the catalogue anew, rather than going on with its system's.
+        bool reopens = true;
     } cases[] = {
         {"Open, random bytes", "kx-servo.dat", [&] { writeFileBytes(catalogue, garbage); }, open, notADatabase},
         {"Open, random bytes over it", "kx-servo.dat", [&] { writeFileBytes(catalogue, garbage); }, open,
@@ -199,12 +222,12 @@ TEST_F(DriveProject, ACatalogueThatCannotBeOpenedLaterChangesNothing)
         {"Open, cut", "kx-servo.dat", [&] {
              ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path()));
              ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() / 2));
-         }, open, "The database " + kCatalogue + " is damaged."},
+         }, open, damaged},
         {"Open, missing", "kx-servo.dat", [] {}, open, EmptyUserFolders::notFound(kCatalogue, tmp.path())},
         {"Open, a folder", "kx-servo.dat", [&] { ASSERT_TRUE(QDir(tmp.path()).mkdir(kCatalogue)); }, open,
          "The database file " + catalogue + " is a folder."},
         {"Open, locked", "kx-servo.dat", [&] { ASSERT_TRUE(SqliteFile::copySample(kCatalogue, tmp.path())); }, open,
-         "The database " + kCatalogue + " is in use by another program.", {}, true},
+         inUse, {}, true},
         {"Reset All of a drive", "kx-servo.dat", [&] { writeFileBytes(catalogue, garbage); },
          [this] { main->mnuReset_All()->trigger(); }, notADatabase},
         {"Reset All Axes of a controller", "controller-three-axes.dat", [&] { writeFileBytes(catalogue, garbage); },
@@ -223,6 +246,40 @@ TEST_F(DriveProject, ACatalogueThatCannotBeOpenedLaterChangesNothing)
              pick("cmbDrive", "ZU");
          },
          notADatabase, {"Motor and Drive Incompatibility.  Would you like to reset the axis?"}},
+        // Held by another program as it was: every road finds out before it drops anything.
+        {"Open, held as it was", "kx-servo.dat", [] {}, open, inUse, {}, true, true},
+        {"Reset All, held as it was", "kx-servo.dat", [] {}, [this] { main->mnuReset_All()->trigger(); }, inUse, {},
+         true, true},
+        {"Reset Axis, held as it was", "controller-three-axes.dat", [] {},
+         [this] { main->Toolbar_Button(6)->trigger(); }, inUse, {}, true, true},
+        {"another technology, held as it was", "kx-servo.dat", [] {}, [] { pick("cmbMotor_Tech", "Stepper"); },
+         inUse, {}, true, true},
+        // Taken while the question waits for the answer.
+        {"Yes to the reset question, held meanwhile", "kx-servo.dat", [] {},
+         [&] {
+             msg->answerWith([&](const MsgBox::Message& m) {
+                 if (m.buttons == MsgBox::YesNo)
+                     hold();
+                 return m.buttons == MsgBox::YesNo ? MsgBox::Yes : MsgBox::OK;
+             });
+             pick("cmbDrive", "ZU");
+             msg->answerWith({});
+         },
+         inUse, {"Motor and Drive Incompatibility.  Would you like to reset the axis?"}, false, true},
+        // A controller axis goes on with its system's catalogue.
+        {"another technology of a controller axis, random bytes over it", "controller-three-axes.dat",
+         [&] { writeFileBytes(catalogue, garbage); },
+         [] { pickOn("frmController_Setup", "cmbMotor_Tech", "Servo"); }, notADatabase, {}, false, true, false},
+        {"another technology of a controller axis, cut", "controller-three-axes.dat",
+         [&] { ASSERT_TRUE(QFile::resize(catalogue, QFileInfo(catalogue).size() / 2)); },
+         [] { pickOn("frmController_Setup", "cmbMotor_Tech", "Servo"); }, damaged, {}, false, true, false},
+        {"another controller, held", "controller-three-axes.dat", [] {},
+         [] { pickOn("frmController_Setup", "cmbController", "KEX200"); }, inUse, {}, true, true, false},
+        // The reopening leaves the options dialog open.
+        {"the options dialog's Done, held", "controller-three-axes.dat", [] {},
+         [] { click("frmControl", "cmdDone"); }, inUse, {}, true, true, false},
+        {"an options level, held", "controller-three-axes.dat", [] {},
+         [] { pickOn("frmControl", "cmb1(1)", "R = Resolver"); }, inUse, {}, true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,19 +301,13 @@ TEST_F(DriveProject, ACatalogueThatCannotBeOpenedLaterChangesNothing)
             ASSERT_TRUE(QFile::remove(catalogue));
         }
         c.make();
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
-        QSqlQuery lock;
-        if (c.locked) {
-            other.setDatabaseName(catalogue);
-            ASSERT_TRUE(other.open());
-            lock = QSqlQuery(other);
-            ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-            ASSERT_TRUE(lock.exec(QStringLiteral("SELECT count(*) FROM Drives")));
-        }
+        other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+        if (c.locked)
+            hold();
         msg->clear();
         c.command();
         processEvents();
-        EXPECT_EQ(msg->prompts(), c.asked + QStringList({kNotFound, c.cause}));
+        EXPECT_EQ(msg->prompts(), c.asked + (c.reopens ? QStringList {kNotFound} : QStringList()) + QStringList {c.cause});
         EXPECT_EQ(screen(), before);
         EXPECT_TRUE(Globals::Axis == records);
         EXPECT_EQ(SessionChecks::screenFaults(), QStringList());
@@ -313,6 +364,94 @@ TEST(ProgramStart, EndsOnlyWhenTheCatalogueCannotBeOpened)
         Forms::unloadAll();
         AppFixture::processEvents();
         Globals::Reset_All_State();
+    }
+}
+
+namespace {
+
+// The program as a user runs it, its catalogue beside it and no test folder set: a project opened and
+// saved; once the other side said the catalogue cannot be opened, File > Open of another, and the
+// project saved again.
+void takeRoad(const QString& cause)
+{
+    FormCatalog::registerAll();
+    MsgBox::Seam msg;
+    FileDialog::Seam files;
+    ShellOpen::Seam shell;
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const std::unique_ptr<mdiMain> main = mdiMain::start();
+    ASSERT_NE(main, nullptr) << msg.prompts().join('\n').toStdString();
+    for (const char* file : {"kx-servo.dat", "before.dat", "lm-servo.dat", "after.dat"})
+        files.queuePath(folder.filePath(file));
+    main->mnuOpen()->trigger();
+    main->mnuSave_As()->trigger();
+    const QString caption = main->windowTitle();
+    std::cout << "\nsaved before" << std::endl;
+    std::string line;
+    std::getline(std::cin, line);
+    main->mnuOpen()->trigger();
+    EXPECT_EQ(msg.prompts(), QStringList({kNotFound, cause}));
+    EXPECT_EQ(main->windowTitle(), caption);
+    main->mnuSave_As()->trigger();
+}
+
+} // namespace
+
+// The program finds its catalogue beside itself, with no test folder set: once it runs, a catalogue written
+// over or held by another program (this process) ends neither the program nor the open project, which saves
+// as before. A link to this test binary in a folder of its own takes the program's road.
+TEST(ProgramBesideItsCatalogue, ACatalogueThatCannotBeOpenedLaterEndsNothing)
+{
+    const QByteArray road = qgetenv("QUENRO_TEST_ROAD");
+    if (!road.isEmpty()) {
+        takeRoad(road == "held" ? "The database " + kCatalogue + " is in use by another program."
+                                : "The file " + kCatalogue + " is not a database.");
+        return;
+    }
+    for (const char* kind : {"written over", "held"}) {
+        SCOPED_TRACE(kind);
+        QTemporaryDir folder;
+        const QString self = QCoreApplication::applicationFilePath();
+        const QString program = folder.filePath(QFileInfo(self).fileName());
+        ASSERT_TRUE(::link(QFile::encodeName(self).constData(), QFile::encodeName(program).constData()) == 0
+                    || QFile::copy(self, program));
+        ASSERT_TRUE(SqliteFile::copySample(kCatalogue, folder.path()));
+        for (const char* project : {"kx-servo.dat", "lm-servo.dat"})
+            ASSERT_TRUE(QFile::copy(seed(project), folder.filePath(project)));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUENRO_TEST_ROAD", kind);
+        environment.insert("LD_LIBRARY_PATH", QCoreApplication::applicationDirPath());
+        // No data folder of the user's or the system's holds a catalogue.
+        environment.insert("XDG_DATA_HOME", folder.filePath("none"));
+        environment.insert("XDG_DATA_DIRS", folder.filePath("none"));
+        QProcess copy;
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(program, {"--gtest_filter=ProgramBesideItsCatalogue.*"});
+        QByteArray output;
+        while (!output.contains("saved before") && copy.waitForReadyRead(60000))
+            output += copy.readAll();
+        ASSERT_TRUE(output.contains("saved before")) << output.toStdString();
+
+        const QString catalogue = folder.filePath(kCatalogue);
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+        {
+            QSqlQuery lock;
+            if (QByteArray(kind) == "held") {
+                holdExclusively(other, lock, catalogue);
+            } else {
+                ASSERT_TRUE(QFile::remove(catalogue));
+                writeFileBytes(catalogue, QByteArray("not a catalogue at all ").repeated(200));
+            }
+            copy.write("\n");
+            EXPECT_TRUE(copy.waitForFinished(60000));
+        }
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+        output += copy.readAll();
+        EXPECT_TRUE(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0) << output.toStdString();
+        EXPECT_EQ(fileBytes(folder.filePath("after.dat")), fileBytes(folder.filePath("before.dat")));
     }
 }
 
