@@ -90,11 +90,11 @@ DatabaseFault failure(const QString& path, const QSqlError& error)
                                                    : DatabaseFault::missingColumn(path, m.captured(2));
 }
 
-// A statement with its bound values, each value's type and Null kept apart
-// (an empty text and a Null bind differently).
-QString resultKey(const QString& sql, const QVariantList& params)
+// A statement's bound values, each value's type and Null kept apart (an
+// empty text and a Null bind differently).
+QString valuesKey(const QVariantList& params)
 {
-    QString key = sql;
+    QString key;
     for (const QVariant& value : params) {
         const QString text = value.toString();
         key += QLatin1Char('\x1f') + QString::number(value.typeId());
@@ -185,13 +185,36 @@ public:
         enterRead();
         if (!m_reading)
             return execute(sql, params);
-        const QString key = resultKey(sql, params);
-        if (auto kept = m_results.constFind(key); kept != m_results.cend())
+        // By statement, then by values: the statement's text is hashed, never copied.
+        QHash<QString, Recordset>& byValues = m_results[sql];
+        const QString key = valuesKey(params);
+        if (auto kept = byValues.constFind(key); kept != byValues.cend())
             return *kept;
         Recordset rows = execute(sql, params);
         m_holding = true;
-        m_results.insert(key, rows);
+        byValues.insert(key, rows);
         return rows;
+    }
+
+    // Kept for as long as the file stays as the action's read found it.
+    QStringList keptList(const QString& key, const std::function<QStringList()>& make)
+    {
+        if (!UserAction::running())
+            return make();
+        probe();
+        if (!m_reading)
+            return make();
+        if (!(m_keptStamp == m_readStamp)) {
+            m_kept.clear();
+            m_keptStamp = m_readStamp;
+        }
+        if (auto kept = m_kept.constFind(key); kept != m_kept.cend())
+            return *kept;
+        QStringList made = make();
+        // The file changed while it was read: what was made is of neither stamp.
+        if (m_reading && m_keptStamp == m_readStamp)
+            m_kept.insert(key, made);
+        return made;
     }
 
     static void endReads()
@@ -292,6 +315,7 @@ private:
         m_reading = false;
         m_holding = false;
         m_results.clear();
+        m_kept.clear();
         if (auto it = opened().find(m_path); it != opened().end() && it->expired())
             opened().erase(it);
         m_statements.clear();
@@ -324,7 +348,10 @@ private:
     bool m_holding = false;
     FileStamp m_readStamp;
     // What the read's statements returned, by statement and bound values.
-    QHash<QString, Recordset> m_results;
+    QHash<QString, QHash<QString, Recordset>> m_results;
+    // Lists made from the file as it was at that stamp, which outlive the action.
+    FileStamp m_keptStamp;
+    QHash<QString, QStringList> m_kept;
     static inline quint64 s_counter = 0;
 };
 
@@ -421,4 +448,11 @@ Recordset Database::OpenRecordset(const QString& sql, const QVariantList& params
     if (!m_connection)
         throw DatabaseError(QStringLiteral("Object invalid or no longer set."));
     return m_connection->read(sql, params);
+}
+
+QStringList Database::keptList(const QString& key, const std::function<QStringList()>& make) const
+{
+    if (!m_connection)
+        throw DatabaseError(QStringLiteral("Object invalid or no longer set."));
+    return m_connection->keptList(key, make);
 }

@@ -3,8 +3,10 @@
 #include "platform/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 // A read-only SQLite database file. Handles are cheap to copy and share one
@@ -49,6 +51,13 @@ public:
     // throws DatabaseFault with a short text naming the missing table or
     // column, or the file as in use by another program, never the statement.
     Recordset OpenRecordset(const QString& sql, const QVariantList& params = {}) const;
+
+    // A list made from the file's rows (by `make`, through OpenRecordset),
+    // kept by `key` on the connection while the file does not change, so
+    // that the same list is handed out shared. Within a user action only: the
+    // file is still found readable first, as by the action's first statement;
+    // outside any action the list is made afresh each time.
+    QStringList keptList(const QString& key, const std::function<QStringList()>& make) const;
 
 private:
     class Connection;

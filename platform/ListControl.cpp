@@ -1,6 +1,7 @@
 #include "platform/ListControl.h"
 
 #include "platform/HandlerCall.h"
+#include "platform/ListEntries.h"
 
 #include <QAbstractItemView>
 #include <QScrollBar>
@@ -10,8 +11,9 @@
 #include <QWheelEvent>
 
 ListControl::ListControl(QWidget* parent)
-    : QComboBox(parent)
+    : QComboBox(parent), m_entries(new ListEntries(this))
 {
+    setModel(m_entries);
     setEditable(false);
     // A wheel passing over the list must not take the focus it then follows.
     setFocusPolicy(Qt::StrongFocus);
@@ -25,20 +27,15 @@ void ListControl::setClickHandler(std::function<void()> handler)
 
 void ListControl::addItem(const QString& text)
 {
-    const QSignalBlocker blocker(this);
-    const int before = currentIndex();
-    QComboBox::addItem(text);
-    if (before < 0)
-        setCurrentIndex(-1);
-    m_settled = currentIndex();
+    addItems({text});
 }
 
 void ListControl::addItems(const QStringList& texts)
 {
-    // One insertion into the model: a long list costs no per-entry notifications.
+    // One insertion, the texts shared: a long list costs nothing per entry.
     const QSignalBlocker blocker(this);
     const int before = currentIndex();
-    QComboBox::addItems(texts);
+    m_entries->append(texts);
     if (before < 0)
         setCurrentIndex(-1);
     m_settled = currentIndex();
@@ -47,7 +44,8 @@ void ListControl::addItems(const QStringList& texts)
 void ListControl::clear()
 {
     const QSignalBlocker blocker(this);
-    QComboBox::clear();
+    m_entries->clear();
+    setCurrentIndex(-1);
     m_settled = -1;
 }
 
@@ -57,24 +55,25 @@ void ListControl::removeItem(int index)
         return;
     const QSignalBlocker blocker(this);
     const int selected = currentIndex();
-    QComboBox::removeItem(index);
-    if (selected == index)
-        setCurrentIndex(-1);
+    m_entries->removeAt(index);
+    // The list keeps its selection on the entry it was, none when it went.
+    setCurrentIndex(selected == index ? -1 : selected > index ? selected - 1 : selected);
     m_settled = currentIndex();
 }
 
-QStringList ListControl::items() const
+const QStringList& ListControl::items() const
 {
-    QStringList out;
-    out.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        out << itemText(i);
-    return out;
+    return m_entries->texts();
+}
+
+QString ListControl::list(int index) const
+{
+    return index < 0 || index >= count() ? QString() : items().at(index);
 }
 
 QString ListControl::text() const
 {
-    return currentIndex() < 0 ? QString() : itemText(currentIndex());
+    return list(currentIndex());
 }
 
 void ListControl::setListIndex(int index)
@@ -89,12 +88,12 @@ void ListControl::setListIndex(int index)
 
 int ListControl::findEntry(const QString& text) const
 {
-    for (int i = 0; i < count(); ++i)
-        if (itemText(i) == text)
-            return i;
-    for (int i = 0; i < count(); ++i)
-        if (itemText(i).compare(text, Qt::CaseInsensitive) == 0)
-            return i;
+    const QStringList& entries = items();
+    if (const qsizetype exact = entries.indexOf(text); exact >= 0)
+        return static_cast<int>(exact);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entries.at(i).compare(text, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -169,10 +168,8 @@ void ListControl::select(int index)
 void ListControl::restore(const QStringList& entries, int index)
 {
     const QSignalBlocker blocker(this);
-    if (items() != entries) {
-        QComboBox::clear();
-        QComboBox::addItems(entries);
-    }
+    if (items() != entries)
+        m_entries->assign(entries);
     setCurrentIndex(index);
     m_settled = currentIndex();
 }

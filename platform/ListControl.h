@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QComboBox>
+#include <QStringList>
 
 #include <functional>
+
+class ListEntries;
 
 // A drop-down list whose Click handler runs the way the cascade expects:
 // filling or clearing never runs it, a selection made by code runs it at once
@@ -30,8 +33,9 @@ public:
     void removeItem(int index);
 
     int listCount() const { return count(); }
-    QString list(int index) const { return itemText(index); }
-    QStringList items() const;
+    QString list(int index) const;
+    // The entries, shared: a copy costs nothing.
+    const QStringList& items() const;
     int listIndex() const { return currentIndex(); }
     // The selected entry's text, empty when nothing is selected.
     QString text() const;
@@ -66,6 +70,7 @@ private:
     void runClick();
     void onActivated(int index);
 
+    ListEntries* m_entries;
     std::function<void()> m_handler;
     // The selection as this class last left it: a user's choice has already
     // changed the index when it reports itself.

@@ -109,6 +109,15 @@ const QString kMotorOptions = QStringLiteral(
     "((Options.Cable_Option)=? Or (Options.Cable_Option)='Any'))"
     "ORDER BY %1;");
 
+// What names a kept list: its statement, what it takes of the rows and the values, each whole.
+QString keyOf(const QStringList& parts)
+{
+    QString key;
+    for (const QString& part : parts)
+        key += QString::number(part.size()) + QLatin1Char(':') + part;
+    return key;
+}
+
 } // namespace
 
 SelectionCascade::SelectionCascade(const CascadeControls& controls, const CascadeRules& rules)
@@ -143,11 +152,17 @@ void SelectionCascade::fillDistinct(ListControl* list, const QString& sql, const
 void SelectionCascade::fillRows(ListControl* list, const QString& sql, const QVariantList& params,
                                 const QString& column, bool keepEmpty)
 {
+    list->addItems(rows(sql, params, column, keepEmpty));
+}
+
+QStringList SelectionCascade::rows(const QString& sql, const QVariantList& params, const QString& column,
+                                   bool keepEmpty)
+{
     QStringList entries;
     for (Recordset& rs = Run_Query(sql, params); !rs.eof(); rs.moveNext())
         if (!rs.isNull(column) && (keepEmpty || !rs.text(column).isEmpty()))
             entries << rs.text(column);
-    list->addItems(entries);
+    return entries;
 }
 
 void SelectionCascade::hideResultDisplay() const
@@ -269,15 +284,25 @@ void SelectionCascade::technologyChosen(const std::function<void()>& resetKeepin
     const QString technology = m_c.cmbMotor_Tech->text();
     Current_Record().Motor_Technology = technology;
 
+    // The technology's lists are long on a large catalogue and the same for
+    // every axis and every reopening: made once for the catalogue file.
+    const QVariantList drivesBy = technologyDriveParams(technology);
+    QStringList drivesKey = {m_rules.technologyDrivesSql, m_rules.technologyDriveColumn};
+    for (const QVariant& value : drivesBy)
+        drivesKey << value.toString();
     // A row without a name offers nothing to choose.
-    fillRows(m_c.driveList, m_rules.technologyDrivesSql, technologyDriveParams(technology),
-             m_rules.technologyDriveColumn, false);
-    const QString name = QStringLiteral("Motor Name");
-    QStringList series;
-    for (Recordset& rs = Run_Query(m_rules.technologySeriesSql, {technology}); !rs.eof(); rs.moveNext())
-        if (rs.boolean(m_rules.includeColumn) && !rs.text(name).isEmpty())
-            series << rs.text(name);
-    m_c.cmbMotor_Series->addItems(series);
+    m_c.driveList->addItems(System_Database.keptList(keyOf(drivesKey), [&] {
+        return rows(m_rules.technologyDrivesSql, drivesBy, m_rules.technologyDriveColumn, false);
+    }));
+    const QString seriesKey = keyOf({m_rules.technologySeriesSql, m_rules.includeColumn, technology});
+    m_c.cmbMotor_Series->addItems(System_Database.keptList(seriesKey, [&] {
+        const QString name = QStringLiteral("Motor Name");
+        QStringList series;
+        for (Recordset& rs = Run_Query(m_rules.technologySeriesSql, {technology}); !rs.eof(); rs.moveNext())
+            if (rs.boolean(m_rules.includeColumn) && !rs.text(name).isEmpty())
+                series << rs.text(name);
+        return series;
+    }));
 
     // Enabled first: a lone entry the catalogue refuses leaves its list to the user.
     m_c.driveList->setEnabled(true);

@@ -80,6 +80,9 @@ public:
     // Fills a list with one entry per row (Null values, and empty ones unless keepEmpty, skipped).
     static void fillRows(ListControl* list, const QString& sql, const QVariantList& params, const QString& column,
                          bool keepEmpty = true);
+    // Those entries as a list.
+    static QStringList rows(const QString& sql, const QVariantList& params, const QString& column,
+                            bool keepEmpty = true);
 
 protected:
     // A series chosen before a drive: the drive list becomes the drives that

@@ -1,11 +1,14 @@
 #include "setup/common/TextBox.h"
 
 #include "platform/ShownText.h"
+#include "platform/UserAction.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 TextBox::TextBox(QWidget* parent)
     : QPlainTextEdit(parent), m_margin(document()->documentMargin())
@@ -14,17 +17,50 @@ TextBox::TextBox(QWidget* parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
+namespace {
+
+QList<QPointer<TextBox>>& pending()
+{
+    static QList<QPointer<TextBox>> boxes;
+    return boxes;
+}
+
+} // namespace
+
 void TextBox::setText(const QString& text)
 {
-    // The replay sets many boxes again to what they show, and the layout is
-    // what a box costs.
+    // The replay sets many boxes again to what they show, and many a text that
+    // a later step of the same action replaces: the layout is what a box costs.
     if (text == m_text)
         return;
     m_text = text;
-    QString shown = text;
+    if (!UserAction::running()) {
+        layOut();
+        return;
+    }
+    if (m_pending)
+        return;
+    m_pending = true;
+    static const bool registered = (UserAction::atEnd(&TextBox::layOutPending), true);
+    (void)registered;
+    pending().append(this);
+}
+
+void TextBox::layOut()
+{
+    m_pending = false;
+    QString shown = m_text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setPlainText(ShownText::of(shown));
+}
+
+void TextBox::layOutPending()
+{
+    const QList<QPointer<TextBox>> boxes = std::exchange(pending(), {});
+    for (TextBox* box : boxes)
+        if (box && box->m_pending)
+            box->layOut();
 }
 
 void TextBox::makeOneLine()

@@ -11,7 +11,8 @@ class TextBox : public QPlainTextEdit {
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
-    // Lays the box out only for a text it does not show already.
+    // Lays the box out only for a text it does not show already; within a
+    // user action once, for the text it holds when the action ends or waits.
     void setText(const QString& text);
     // For a box that only ever holds one line (a part number): no wrapping
     // and no scroll bars to lay out on every change.
@@ -25,7 +26,10 @@ protected:
 
 private:
     void fitMargin();
+    void layOut();
+    static void layOutPending();
 
     QString m_text;
     qreal m_margin;
+    bool m_pending = false;
 };

@@ -185,12 +185,15 @@ void BM_ControllerOpenLongValue(benchmark::State& state)
     } rows[] = {
         {"BM_ControllerProject/OptionsDialogOpen", BM_ControllerOptionsOpen, 10},
         {"BM_ControllerProject/Save_String16Axes", BM_ControllerSave_String, 1},
-        {"BM_ControllerProject/Reopen16Axes", BM_ControllerReopen, 100},
     };
     for (const auto& r : rows) {
         benchmark::RegisterBenchmark(r.name, r.row)->Arg(Sample)->Arg(Large)->Unit(benchmark::kMillisecond);
         BenchTable::budget(r.name, {r.budget, r.budget, 0});
     }
+    // The reopen is what a user waits for at File > Open: one frame, four on
+    // a catalogue a thousand times as large.
+    onEveryCatalogue(benchmark::RegisterBenchmark("BM_ControllerProject/Reopen16Axes", BM_ControllerReopen));
+    BenchTable::budget("BM_ControllerProject/Reopen16Axes", {16, 16, 64});
     return true;
 }();
 

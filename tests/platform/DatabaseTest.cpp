@@ -285,3 +285,55 @@ TEST_F(DatabaseTest, UnchangedFileSharesItsConnectionReplacedFileIsReadAfresh)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text("Drive Name"), "NEW-1");
 }
+
+// A list made from the file outlives the action while the file stays as it was: a held file is still named
+// before it is handed out, and a file another program wrote to is read afresh.
+TEST_F(DatabaseTest, AKeptListLastsUntilTheFileChanges)
+{
+    Database db = Database::open(path);
+    int made = 0;
+    const auto drives = [&] {
+        return db.keptList("drives", [&] {
+            ++made;
+            QStringList names;
+            for (Recordset rs = db.OpenRecordset("SELECT [Drive Name] FROM [Drive to Motor] ORDER BY rowid");
+                 !rs.eof(); rs.moveNext())
+                names << rs.text("Drive Name");
+            return names;
+        });
+    };
+    const QStringList before = {"QX-205", "QX-205", "QX-410"};
+    EXPECT_EQ(drives(), before);
+    EXPECT_EQ(drives(), before);
+    EXPECT_EQ(made, 2) << "outside any action the list is made each time";
+    {
+        UserAction::Scope action;
+        EXPECT_EQ(drives(), before);
+    }
+    {
+        UserAction::Scope action;
+        EXPECT_EQ(drives(), before);
+    }
+    EXPECT_EQ(made, 3);
+
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
+    other.setDatabaseName(path);
+    other.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+    ASSERT_TRUE(other.open());
+    {
+        QSqlQuery write(other);
+        ASSERT_TRUE(write.exec("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(write.exec("INSERT INTO [Drive to Motor] ([Drive Name]) VALUES ('QX-800')"));
+        {
+            UserAction::Scope action;
+            EXPECT_THROW(drives(), DatabaseError);
+        }
+        ASSERT_TRUE(write.exec("COMMIT"));
+        UserAction::Scope action;
+        EXPECT_EQ(drives(), before + QStringList {"QX-800"});
+        EXPECT_EQ(made, 4);
+    }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other program");
+}
