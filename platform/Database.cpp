@@ -91,17 +91,26 @@ DatabaseFault failure(const QString& path, const QSqlError& error)
 }
 
 // A statement's bound values, each value's type and Null kept apart (an
-// empty text and a Null bind differently).
+// empty text and a Null bind differently); numbers as fixed-width characters,
+// so that no text can pass for another value.
 QString valuesKey(const QVariantList& params)
 {
+    const auto number = [](QString& key, qsizetype n) {
+        key += QChar(static_cast<char16_t>(n & 0xffff));
+        key += QChar(static_cast<char16_t>((n >> 16) & 0xffff));
+    };
     QString key;
+    key.reserve(params.size() * 24);
     for (const QVariant& value : params) {
         const QString text = value.toString();
-        key += QLatin1Char('\x1f') + QString::number(value.typeId());
-        if (text.isNull())
+        number(key, value.typeId());
+        if (text.isNull()) {
             key += QLatin1Char('N');
-        else
-            key += QLatin1Char('=') + QString::number(text.size()) + QLatin1Char(':') + text;
+        } else {
+            key += QLatin1Char('=');
+            number(key, text.size());
+            key += text;
+        }
     }
     return key;
 }

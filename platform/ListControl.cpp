@@ -11,9 +11,8 @@
 #include <QWheelEvent>
 
 ListControl::ListControl(QWidget* parent)
-    : QComboBox(parent), m_entries(new ListEntries(this))
+    : QComboBox(parent)
 {
-    setModel(m_entries);
     setEditable(false);
     // A wheel passing over the list must not take the focus it then follows.
     setFocusPolicy(Qt::StrongFocus);
@@ -32,10 +31,20 @@ void ListControl::addItem(const QString& text)
 
 void ListControl::addItems(const QStringList& texts)
 {
-    // One insertion, the texts shared: a long list costs nothing per entry.
+    // One insertion into the model: a long list costs no per-entry notifications.
     const QSignalBlocker blocker(this);
     const int before = currentIndex();
-    m_entries->append(texts);
+    if (!m_entries && m_items.size() + texts.size() > Long_List)
+        shareEntries();
+    if (m_entries)
+        m_entries->append(texts);
+    else
+        QComboBox::addItems(texts);
+    // An empty list takes the texts shared.
+    if (m_items.isEmpty())
+        m_items = texts;
+    else
+        m_items += texts;
     if (before < 0)
         setCurrentIndex(-1);
     m_settled = currentIndex();
@@ -44,7 +53,11 @@ void ListControl::addItems(const QStringList& texts)
 void ListControl::clear()
 {
     const QSignalBlocker blocker(this);
-    m_entries->clear();
+    if (m_entries)
+        m_entries->clear();
+    else
+        QComboBox::clear();
+    m_items.clear();
     setCurrentIndex(-1);
     m_settled = -1;
 }
@@ -55,15 +68,28 @@ void ListControl::removeItem(int index)
         return;
     const QSignalBlocker blocker(this);
     const int selected = currentIndex();
-    m_entries->removeAt(index);
-    // The list keeps its selection on the entry it was, none when it went.
-    setCurrentIndex(selected == index ? -1 : selected > index ? selected - 1 : selected);
+    if (m_entries)
+        m_entries->removeAt(index);
+    else
+        QComboBox::removeItem(index);
+    m_items.removeAt(index);
+    if (selected == index)
+        setCurrentIndex(-1);
     m_settled = currentIndex();
+}
+
+void ListControl::shareEntries()
+{
+    const int selected = currentIndex();
+    m_entries = new ListEntries(this);
+    m_entries->assign(m_items);
+    setModel(m_entries);
+    setCurrentIndex(selected);
 }
 
 const QStringList& ListControl::items() const
 {
-    return m_entries->texts();
+    return m_items;
 }
 
 QString ListControl::list(int index) const
@@ -168,8 +194,17 @@ void ListControl::select(int index)
 void ListControl::restore(const QStringList& entries, int index)
 {
     const QSignalBlocker blocker(this);
-    if (items() != entries)
-        m_entries->assign(entries);
+    if (m_items != entries) {
+        if (!m_entries && entries.size() > Long_List)
+            shareEntries();
+        if (m_entries) {
+            m_entries->assign(entries);
+        } else {
+            QComboBox::clear();
+            QComboBox::addItems(entries);
+        }
+        m_items = entries;
+    }
     setCurrentIndex(index);
     m_settled = currentIndex();
 }

@@ -70,7 +70,16 @@ private:
     void runClick();
     void onActivated(int index);
 
-    ListEntries* m_entries;
+    // A list of more entries than this is shown through ListEntries.
+    static constexpr qsizetype Long_List = 64;
+    // A long list takes the model of its texts, for good, with its selection.
+    void shareEntries();
+
+    // The entries as the list shows them, kept beside the model: read and
+    // copied shared, where a model hands out one text at a time.
+    QStringList m_items;
+    // The model of a long list; none while the list keeps the combo box's own.
+    ListEntries* m_entries = nullptr;
     std::function<void()> m_handler;
     // The selection as this class last left it: a user's choice has already
     // changed the index when it reports itself.

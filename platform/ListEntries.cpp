@@ -6,7 +6,6 @@ void ListEntries::append(const QStringList& texts)
         return;
     const int first = static_cast<int>(m_texts.size());
     beginInsertRows({}, first, first + static_cast<int>(texts.size()) - 1);
-    // An empty list takes the texts as they are, shared.
     if (m_texts.isEmpty())
         m_texts = texts;
     else

@@ -3,15 +3,13 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
-// The entries of a ListControl: one list of texts that a whole list of the
-// catalogue can be handed to and taken from as it is, shared, without an item
-// per entry.
+// The entries of a long ListControl: its list of texts, shared, shown without
+// an item per entry.
 class ListEntries : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    const QStringList& texts() const { return m_texts; }
     // Added after the last entry, in order.
     void append(const QStringList& texts);
     void removeAt(int row);

@@ -41,29 +41,34 @@ const QString kVoltagesOnly = QStringLiteral(
 
 DriveToMotorRow DriveToMotorRow::read(const AxisRecord& record, const QString& feedback, Columns columns)
 {
-    const QString& select = columns == WithCurveKey ? kWithCurveKey : kVoltagesOnly;
-    const Recordset& rs = Globals::Run_Query(select + kWhere,
-                                             {record.Drive_Name, record.Motor_Series, record.Frame_Size,
-                                              record.Stack_Length, record.Winding, feedback,
-                                              record.Cable_Option});
+    static const QString withCurveKey = kWithCurveKey + kWhere;
+    static const QString voltagesOnly = kVoltagesOnly + kWhere;
     DriveToMotorRow row;
-    if (rs.eof())
-        return row;
-    row.m_found = true;
-    for (const QString& field : rs.fieldNames())
-        row.m_values.insert(field.toLower(), rs.value(field));
+    // A copy shares the rows: the first is the one.
+    row.m_rows = Globals::Run_Query(columns == WithCurveKey ? withCurveKey : voltagesOnly,
+                                    {record.Drive_Name, record.Motor_Series, record.Frame_Size, record.Stack_Length,
+                                     record.Winding, feedback, record.Cable_Option});
+    row.m_rows.moveFirst();
+    row.m_found = !row.m_rows.eof();
     return row;
+}
+
+QVariant DriveToMotorRow::value(const QString& column) const
+{
+    if (!m_found || !m_rows.fieldNames().contains(column, Qt::CaseInsensitive))
+        return {};
+    return m_rows.value(column);
 }
 
 QString DriveToMotorRow::text(const QString& column) const
 {
-    const QVariant value = m_values.value(column.toLower());
+    const QVariant value = this->value(column);
     return value.isNull() ? QString() : value.toString();
 }
 
 bool DriveToMotorRow::isNull(const QString& column) const
 {
-    return m_values.value(column.toLower()).isNull();
+    return value(column).isNull();
 }
 
 bool DriveToMotorRow::offers(const QString& column) const

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QHash>
+#include "platform/Recordset.h"
+
 #include <QString>
-#include <QVariant>
 
 struct AxisRecord;
 
-// The one [Drive to Motor] row that a complete motor choice selects, copied
-// out of the shared recordset so that later queries cannot take it away.
+// The one [Drive to Motor] row that a complete motor choice selects, kept
+// apart from the shared recordset so that later queries cannot take it away.
 // A missing row reads like a row of Null columns.
 class DriveToMotorRow {
 public:
@@ -26,6 +26,9 @@ public:
     bool offers(const QString& column) const;
 
 private:
-    QHash<QString, QVariant> m_values;
+    // Null for a column the query does not select, as for a missing row.
+    QVariant value(const QString& column) const;
+
+    Recordset m_rows;
     bool m_found = false;
 };

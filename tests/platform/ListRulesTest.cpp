@@ -116,6 +116,35 @@ TEST_F(ListRules, RemovingTheSelectedEntryLeavesNoSelectionAndRunsNothing)
     EXPECT_EQ(clicks(), 1);
 }
 
+// A list too long for an item per entry shows its texts as they are: the same
+// rules hold, from the entry that made it long on, and it shows what it holds.
+TEST_F(ListRules, ALongListKeepsTheRulesAndShowsWhatItHolds)
+{
+    QStringList many;
+    for (int i = 0; i < 100; ++i)
+        many << QString::number(i);
+    list.addItems({"A", "B"});
+    list.setListIndex(1);
+    list.addItems(many);
+    EXPECT_EQ(list.text(), "B");
+    list.removeItem(0);
+    EXPECT_EQ(list.text(), "B");
+    list.removeItem(0);
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(list.items(), many);
+    ASSERT_EQ(list.count(), many.size());
+    EXPECT_EQ(list.itemText(99), "99");
+    EXPECT_TRUE(list.setText("42"));
+    EXPECT_EQ(list.currentText(), "42");
+    list.restore({"X", "Y"}, 1);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.currentText(), "Y");
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(seen, (QStringList {"B", "42"}));
+}
+
 // A turn of the wheel over a list picks an entry only while the list has the
 // keyboard focus; over any other list it scrolls what lies behind, as over
 // empty space, and leaves the focus where it was.
