@@ -280,8 +280,10 @@ protected:
             !intact.thrown.isEmpty() || !intact.first.opened || !told.isEmpty())
             return QStringLiteral("reopened on the sample: ") + intact.thrown + told.join(QLatin1String(" | "));
         const QString sample = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kCatalogue;
-        const QList<CatalogueChange> changes =
+        QList<CatalogueChange> changes =
             CatalogueChange::all(sample, QString::fromLatin1(intact.file).split(QLatin1Char('\r')) + intact.first.bill);
+        // The session changes the catalogue: a change of none is no change for it.
+        changes.removeIf([](const CatalogueChange& c) { return c.statements.isEmpty(); });
         const auto change = given.isEmpty()
             ? changes.begin() + std::uniform_int_distribution<qsizetype>(0, changes.size() - 1)(*rng)
             : std::ranges::find(changes, given, &CatalogueChange::text);
