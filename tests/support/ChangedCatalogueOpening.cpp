@@ -671,11 +671,11 @@ bool withinReach(Stage stage, const QList<Stage>& reach)
     });
 }
 
-// The axes above the count of a complete configuration that hold a choice.
+// The axes above the count that hold a choice; a count of 0 is none.
 QList<int> heldAbove(const ProjectValues& values)
 {
     QList<int> axes;
-    if (values.controller.configuration.Controller_Part_Number.isEmpty() || values.controller.Total_Axes == 0)
+    if (values.controller.Total_Axes == 0)
         return axes;
     for (int a = values.controller.Total_Axes + 1; a <= static_cast<int>(values.axes.size()); ++a)
         if (!(static_cast<const AxisSelections&>(values.axes[static_cast<std::size_t>(a - 1)]) == AxisSelections()))
