@@ -163,11 +163,14 @@ bool extensionHoldsAChoice()
     return std::any_of(Axis.begin() + kAxesInFile, Axis.end(), holdsAChoice);
 }
 
-// The axes above the count that hold a choice: the record keeps them, the bill does not.
+// The axes above the count that hold a choice: the record keeps them, the
+// bill does not. A count of 0 is none: every axis is listed.
 QString keptAxes()
 {
     QList<int> kept;
-    for (int a = std::max(Total_Axes, 0) + 1; a <= kAxes; ++a)
+    if (Total_Axes <= 0)
+        return {};
+    for (int a = Total_Axes + 1; a <= kAxes; ++a)
         if (holdsAChoice(axis(a)))
             kept << a;
     if (kept.isEmpty())
@@ -297,8 +300,8 @@ void ControllerProjectFile::replay(frmController_Setup& form, const ControllerCo
     if (options && options->configured()) {
         ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
         listAxes(form);
-        reconciliation.note(keptAxes());
     }
+    reconciliation.note(keptAxes());
     form.cmdController_Click();
     if (options)
         options->keepOfferedAccessories(reconciliation);

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "shell/Globals.h"
+#include "shell/ProjectValues.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -100,12 +101,14 @@ private:
     Database m_db;
 };
 
-CatalogueChange make(CatalogueChange::Kind kind, const QString& table, const QString& sql)
+// A change of the column, or of the whole table without one.
+CatalogueChange make(CatalogueChange::Kind kind, const QString& table, const QString& sql, const QString& column = {})
 {
     CatalogueChange change;
     change.kind = kind;
     change.statements = {sql};
     change.tables = {table};
+    change.columns = {table + QLatin1Char('.') + (column.isEmpty() ? QStringLiteral("*") : column)};
     if (kind == CatalogueChange::Emptied || kind == CatalogueChange::Withdrawn
         || kind == CatalogueChange::ProductRemoved)
         change.removedFrom = {table};
@@ -123,7 +126,8 @@ void addPairs(QList<CatalogueChange>& out, const QList<CatalogueChange>& firsts,
         const CatalogueChange& a = firsts.at(first(rng));
         const CatalogueChange& b = seconds.at(second(rng));
         out << CatalogueChange {CatalogueChange::Pair, a.statements + b.statements, a.tables + b.tables,
-                                a.removedFrom + b.removedFrom, a.damaged + b.damaged, a.written + b.written};
+                                a.removedFrom + b.removedFrom, a.damaged + b.damaged, a.written + b.written,
+                                a.columns + b.columns};
     }
 }
 
@@ -167,7 +171,8 @@ void renamedValues(const Base& base, const Globals::Catalogue_Column& c, const Q
         CatalogueChange change = make(CatalogueChange::Renamed, c.table,
                                       QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 = %4")
                                           .arg(bracketed(c.table), bracketed(c.column), literal(renamed(value)),
-                                               literal(value)));
+                                               literal(value)),
+                                      c.column);
         change.written = {renamed(value)};
         out << change;
     }
@@ -179,7 +184,8 @@ void renamedValues(const Base& base, const Globals::Catalogue_Column& c, const Q
         return;
     CatalogueChange change = make(CatalogueChange::Renamed, c.table,
                                   QStringLiteral("UPDATE %1 SET %2 = %3 %4")
-                                      .arg(bracketed(c.table), bracketed(c.column), renamedSql(c.column), rest));
+                                      .arg(bracketed(c.table), bracketed(c.column), renamedSql(c.column), rest),
+                                  c.column);
     for (const QVariantList& row : others)
         change.written << renamed(row.at(0).toString());
     out << change;
@@ -277,7 +283,8 @@ void rowValues(const Base& base, const QString& table, const QList<Globals::Cata
                 CatalogueChange change = make(kind, table,
                                               QStringLiteral("UPDATE %1 SET %2 = %3 WHERE rowid = %4")
                                                   .arg(bracketed(table), bracketed(columns.at(i)),
-                                                       QLatin1String(value), row.at(0).toString()));
+                                                       QLatin1String(value), row.at(0).toString()),
+                                              columns.at(i));
                 change.damaged = {table + QLatin1Char('.') + columns.at(i)};
                 out << change;
             }
@@ -378,7 +385,7 @@ void axisCounts(const Base& base, const QList<std::pair<QString, int>>& controll
                         continue;
                     made << sql;
                     // Above the sixteen axes a controller may have, the count is damage.
-                    CatalogueChange change = make(CatalogueChange::AxisCount, table, sql);
+                    CatalogueChange change = make(CatalogueChange::AxisCount, table, sql, column);
                     if (to > static_cast<int>(Globals::Axis.size()))
                         change.damaged = {table + QLatin1Char('.') + column};
                     out << change;
@@ -420,7 +427,8 @@ void spacedNumbers(const Base& base, QList<CatalogueChange>& out)
                     .arg(bracketed(table), column,
                          where.contains(QLatin1String("IN")) ? QStringLiteral("'0 '")
                                                              : QStringLiteral("' ' || trim(%1) || ' '").arg(column),
-                         where.arg(column)));
+                         where.arg(column)),
+                QLatin1String(columnName));
             change.statements = asText + change.statements;
             out << change;
         }
@@ -431,18 +439,136 @@ void spacedNumbers(const Base& base, QList<CatalogueChange>& out)
 // last character of every text a project shows or holds (notes, part
 // numbers, accessories, descriptions, codes), the texts that stand for none
 // and breakouts (whose seventh character is their count) aside.
+// The characters oddTexts and oddKeys insert: in SQL and as text.
+const std::pair<const char*, const char16_t*> kOdd[] = {{"char(13, 10)", u"\r\n"}, {"char(8209)", u"\u2011"}};
+
+// The text with the odd characters before its last character, in SQL.
+QString oddSql(const QString& column, const char* inserted)
+{
+    return QStringLiteral("substr(%1, 1, length(%1) - 1) || %2 || substr(%1, length(%1))")
+        .arg(bracketed(column), QLatin1String(inserted));
+}
+
 void oddTexts(const Globals::Catalogue_Column& c, QList<CatalogueChange>& out)
 {
     static const QRegularExpression shown(QStringLiteral("(Notes|Description)$"));
-    if (!(billedColumn(c) || shown.match(c.column).hasMatch()) || c.column.endsWith(QLatin1String("Options")))
+    static const QRegularExpression level(QStringLiteral("^Option\\d+$"));
+    const bool ofLevels = std::ranges::any_of(kLevelTables, [&](const auto& t) { return c.table == QLatin1String(t.first); });
+    if (!(billedColumn(c) || shown.match(c.column).hasMatch() || (ofLevels && level.match(c.column).hasMatch()))
+        || c.column.endsWith(QLatin1String("Options")))
         return;
     const QString column = bracketed(c.column);
-    for (const char* inserted : {"char(13, 10)", "char(8209)"})
+    for (const auto& [inserted, text] : kOdd)
         out << make(CatalogueChange::OddText, c.table,
-                    QStringLiteral("UPDATE %1 SET %2 = substr(%2, 1, length(%2) - 1) || %3 || substr(%2, length(%2)) "
+                    QStringLiteral("UPDATE %1 SET %2 = %3 "
                                    "WHERE typeof(%2) = 'text' AND length(%2) > 1 AND NOT upper(%2) IN ('N/A', 'NONE') "
                                    "AND NOT %2 LIKE 'No%' AND NOT %2 LIKE 'TNL%'")
-                        .arg(bracketed(c.table), column, QLatin1String(inserted)));
+                        .arg(bracketed(c.table), column, oddSql(c.column, inserted)),
+                    c.column);
+}
+
+// The columns naming a project's keys: its technology, product and series,
+// each wherever the catalogue names it.
+const QStringList kKeyColumns[] = {
+    {QStringLiteral("Drive Type"), QStringLiteral("DriveController Type"), QStringLiteral("Motor Type"),
+     QStringLiteral("Tech")},
+    // A drive/controller is a drive of its motors' rows.
+    {QStringLiteral("Drive Name"), QStringLiteral("DriveController Name")},
+    {QStringLiteral("Controller Name")},
+    {QStringLiteral("Motor Name")},
+};
+// Names the program's own rules know (a series' keyway, a drive that is its
+// motor): another text is another product for them.
+const QStringList kRuledNames = {QStringLiteral("KX"), QStringLiteral("iQO")};
+
+// Each key a project holds with odd characters before its last character,
+// wherever the catalogue names it: a project saved there holds it as the
+// file can (rekeyed), and opens there as it was saved.
+void oddKeys(const Base& base, const QList<Globals::Catalogue_Column>& read, const QSet<QString>& heldLines,
+             QList<CatalogueChange>& out)
+{
+    for (const QStringList& names : kKeyColumns) {
+        QList<Globals::Catalogue_Column> columns;
+        QStringList values;
+        for (const Globals::Catalogue_Column& c : read) {
+            if (!names.contains(c.column))
+                continue;
+            columns << c;
+            for (const QVariantList& row : base.rows(c.table, {c.column}, QStringLiteral("WHERE typeof(%1) = 'text'").arg(bracketed(c.column))))
+                if (const QString value = row.at(0).toString(); value.size() > 1 && heldLines.contains(value.toLower())
+                    && !kRuledNames.contains(value, Qt::CaseInsensitive) && !values.contains(value, Qt::CaseInsensitive))
+                    values << value;
+        }
+        for (const QString& value : values)
+            for (const auto& [inserted, text] : kOdd) {
+                CatalogueChange change;
+                change.kind = CatalogueChange::OddKey;
+                for (const Globals::Catalogue_Column& c : columns) {
+                    change.statements << QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 = %4")
+                                             .arg(bracketed(c.table), bracketed(c.column), oddSql(c.column, inserted),
+                                                  literal(value));
+                    change.tables << c.table;
+                    change.columns << c.table + QLatin1Char('.') + c.column;
+                }
+                const QString now = value.chopped(1) + QString::fromUtf16(text) + value.right(1);
+                change.written = {now};
+                change.rekeyed = {{value, now}};
+                out << change;
+            }
+    }
+}
+
+// Each level of each configuration a project holds withdrawn in its own row,
+// which stays: its cards and accessories wait for a configuration that takes them.
+void ownLevelsWithdrawn(const Base& base, const QSet<QString>& heldLines, QList<CatalogueChange>& out)
+{
+    static const QRegularExpression level(QStringLiteral("^Option\\d+$"));
+    for (const auto& [tableName, productColumn] : kLevelTables) {
+        const QString table = QLatin1String(tableName);
+        const QString part = table == QLatin1String("All Controllers") ? QStringLiteral("Part Number")
+                                                                       : QStringLiteral("PartNumber");
+        for (const QVariantList& row : base.rows(table, {QLatin1String(productColumn), part})) {
+            if (!heldLines.contains(row.at(1).toString().toLower()) || row.at(1).toString().isEmpty())
+                continue;
+            for (const QString& column : base.columns(table).filter(level))
+                out << make(CatalogueChange::Withdrawn, table,
+                            QStringLiteral("UPDATE %1 SET %2 = '9 = Gone' WHERE %3 = %4 AND %5 = %6")
+                                .arg(bracketed(table), bracketed(column), bracketed(QLatin1String(productColumn)),
+                                     literal(row.at(0).toString()), bracketed(part), literal(row.at(1).toString())),
+                            column);
+        }
+    }
+}
+
+// "None" written in other ways where the catalogue names a required
+// accessory or breakout: each is none as "N/A" is, in any case.
+void noneWrittenOtherwise(const Base& base, QList<CatalogueChange>& out)
+{
+    const std::pair<const char*, const char*> columns[] = {{"All Controllers", "Required Accessory"},
+                                                           {"Controller to Drive", "ControllerDriveRequired_Accessory"}};
+    for (const auto& [tableName, columnName] : columns) {
+        const QString table = QLatin1String(tableName);
+        const QString column = bracketed(QLatin1String(columnName));
+        const QString none = QStringLiteral("WHERE upper(trim(%1)) IN ('N/A', 'NONE') OR %1 LIKE 'No %'").arg(column);
+        if (base.rows(table, {QStringLiteral("rowid")}, none).isEmpty())
+            continue;
+        for (const char* text : {"NONE", "none", "no accessory"})
+            out << make(CatalogueChange::PlaceholderCase, table,
+                        QStringLiteral("UPDATE %1 SET %2 = '%3' %4").arg(bracketed(table), column, QLatin1String(text), none),
+                        QLatin1String(columnName));
+    }
+}
+
+// Each controller of the catalogue chosen anew over a controller project, before its options' Done.
+void controllersChosen(const Base& base, QList<CatalogueChange>& out)
+{
+    for (const QVariantList& row : base.rows(QStringLiteral("Controllers"), {QStringLiteral("Controller Name")},
+                                             QStringLiteral("WHERE [Controller Name] <> ''"))) {
+        CatalogueChange change;
+        change.kind = CatalogueChange::ControllerChanged;
+        change.controller = row.at(0).toString();
+        out << change;
+    }
 }
 
 } // namespace
@@ -454,7 +580,7 @@ QString CatalogueChange::kindName(Kind kind)
         "value empty in one row", "rows doubled",      "row added to a list",   "option withdrawn",
         "product's options removed", "value renamed",  "second row for a key",  "names in lower case",
         "placeholders in lower case", "axis count changed", "blanks around numbers", "line break or odd character",
-        "pair of changes"};
+        "line break or odd character in a key", "controller chosen before its options' Done", "pair of changes"};
     return QLatin1String(names[kind]);
 }
 
@@ -493,7 +619,7 @@ QList<CatalogueChange> CatalogueChange::all(const QString& path, const QStringLi
         for (const auto& [kind, value] : {std::pair {Null, "NULL"}, std::pair {EmptyText, "''"}}) {
             CatalogueChange change = make(
                 kind, c.table,
-                QStringLiteral("UPDATE %1 SET %2 = %3").arg(bracketed(c.table), bracketed(c.column), value));
+                QStringLiteral("UPDATE %1 SET %2 = %3").arg(bracketed(c.table), bracketed(c.column), value), c.column);
             change.damaged = {c.table + QLatin1Char('.') + c.column};
             out << change;
         }
@@ -519,7 +645,29 @@ QList<CatalogueChange> CatalogueChange::all(const QString& path, const QStringLi
     out += later;
     // Pairs of the later changes with any single one.
     addPairs(out, later, singles + later, kPairSeed + 1);
+    // Alone: keys and levels the file cannot hold as they stand, a
+    // configuration's own level withdrawn, "None" written otherwise, a
+    // controller chosen anew.
+    oddKeys(base, read, heldLines, out);
+    ownLevelsWithdrawn(base, heldLines, out);
+    noneWrittenOtherwise(base, out);
+    controllersChosen(base, out);
     return out;
+}
+
+bool CatalogueChange::rekey(ProjectValues& values) const
+{
+    bool any = false;
+    QList<QString*> keys {&values.controller.Controller_Name, &values.driveController.Drive_Controller_Name};
+    for (AxisRecord& axis : values.axes)
+        keys << &axis.Motor_Technology << &axis.Drive_Name << &axis.Motor_Series;
+    for (QString* key : keys)
+        for (const auto& [was, now] : rekeyed)
+            if (key->compare(was, Qt::CaseInsensitive) == 0) {
+                *key = now;
+                any = true;
+            }
+    return any;
 }
 
 CatalogueChange CatalogueChange::drawn(const QString& path, const QStringList& held, std::mt19937& rng)

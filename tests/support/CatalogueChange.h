@@ -6,6 +6,8 @@
 #include <random>
 #include <utility>
 
+struct ProjectValues;
+
 // A catalogue a maker may ship next: statements that change a copy of a base
 // catalogue, with what they touched, so that a check can tell a fault the
 // change explains from one it does not. The changes come from the program's
@@ -30,7 +32,9 @@ public:
         PlaceholderCase,  // "N/A", "None", "Any", "No ..." of a table in lower case
         AxisCount,        // a controller's axis counts below the axes a project configures, or above its own
         Spaced,           // numbers with blanks around them, and "0 " for none
-        OddText,          // a line break (CR LF), or a character outside Windows-1252, inside shown texts
+        OddText,          // a line break (CR LF), or a character outside Windows-1252, inside shown texts or levels
+        OddKey,           // the same in a key a project holds, wherever the catalogue names it (rekeyed)
+        ControllerChanged, // no statement: a controller chosen anew before its options' Done
         Pair,             // two of the above at once
     };
     static constexpr int Kinds = Pair + 1;
@@ -46,8 +50,22 @@ public:
     QStringList damaged;
     // The texts the statements wrote, which a lookup may fail to find.
     QStringList written;
+    // The columns the statements change, as "Table.Column", "Table.*" for
+    // every column of a table they add or take rows of or change whole.
+    QStringList columns;
+    // Each key the change writes otherwise, with its text now.
+    QList<std::pair<QString, QString>> rekeyed;
+    // The controller a ControllerChanged change chooses.
+    QString controller;
 
-    QString text() const { return statements.join(QLatin1String("; ")); }
+    QString text() const
+    {
+        return kind == ControllerChanged ? QStringLiteral("controller %1 chosen").arg(controller)
+                                         : statements.join(QLatin1String("; "));
+    }
+    // A project's keys (technology, product, series) as the changed catalogue
+    // names them; whether it holds any the change writes otherwise.
+    bool rekey(ProjectValues& values) const;
 
     // Every change of the catalogue at `path`. A part number, accessory or
     // code that one of the `held` texts contains (a project's lines, its

@@ -4,7 +4,11 @@
 
 #include "platform/Database.h"
 #include "platform/Win1252.h"
+#include "setup/common/AxisProjectBlock.h"
+#include "setup/common/Reconciliation.h"
+#include "setup/controller/ControllerProjectFile.h"
 #include "shell/AxisRecord.h"
+#include "shell/Dependents.h"
 #include "shell/Globals.h"
 #include "shell/SetupKinds.h"
 #include "shell/frmGear.h"
@@ -149,10 +153,13 @@ struct Heard {
     QStringList catalogueFaults;
     QList<Claim> claims;
     QStringList faults;
-    // The catalogue's faults the options dialog's Done names at its step.
+    // The catalogue's faults the options dialog's Done names at its step:
+    // with nothing changed, none; what cost something was told at Open.
     QStringList faultsAtDone;
     // The axes told kept above a lowered count.
     QList<int> kept;
+    // The one message that names differences was shown.
+    bool headed = false;
 };
 
 const QRegularExpression& keptAxes()
@@ -192,8 +199,10 @@ Heard hear(const CatalogueChange& change, const QStringList& messages, qsizetype
         QStringList lines = message.split(QStringLiteral("\r\n"));
         if (lines.first() == kLostController || lines.first() == kLostDriveController)
             h.lost << lines.takeFirst();
-        if (!lines.isEmpty() && lines.first().startsWith(kHeading))
+        if (!lines.isEmpty() && lines.first().startsWith(kHeading)) {
             lines.removeFirst();
+            h.headed = true;
+        }
         else if (!lines.isEmpty() && !lines.first().startsWith(kFault)) {
             h.faults << QStringLiteral("message: ") + message;
             continue;
@@ -248,22 +257,55 @@ bool indexLine(const QStringList& file, qsizetype line)
     return n > 0 || file.value(line + 1) == QLatin1String("1");
 }
 
+// The axis whose value a line (from 0) of a kind's file holds; 0 for the system's.
+int axisOfLine(int kind, qsizetype index)
+{
+    if (kind != SetupKinds::Controller)
+        return 0;
+    constexpr int kInFile = 8;
+    const int block = AxisProjectBlock::lineCount(AxisProjectBlock::ControllerAxis);
+    const int line = static_cast<int>(index) + 1;
+    // Each part: its first line, its first axis; blocks of axes, then the voltages, wirings and technologies.
+    const int extension = ControllerProjectFile::Lines + 1;
+    const int fields = ControllerProjectFile::Lines - 3 * kInFile + 1;
+    if (line >= 2 && line < 2 + kInFile * block)
+        return (line - 2) / block + 1;
+    if (line >= fields && line < extension)
+        return (line - fields) % kInFile + 1;
+    if (line >= extension && line < extension + kInFile * block)
+        return kInFile + (line - extension) / block + 1;
+    if (line >= extension + kInFile * block && line <= ControllerProjectFile::ExtendedLines)
+        return kInFile + (line - extension - kInFile * block) % kInFile + 1;
+    return 0;
+}
+
+// The texts the claims about the axis (0: the system) name, as the file holds them.
+QStringList namedFor(const QList<Claim>& claims, int axis)
+{
+    static const QRegularExpression ofAxis(QStringLiteral("^Axis (\\d+) "));
+    QStringList out;
+    for (const Claim& c : claims)
+        if (const QRegularExpressionMatch m = ofAxis.match(c.what); (m.hasMatch() ? m.captured(1).toInt() : 0) == axis)
+            out << asFileHolds(c.saved) << asFileHolds(c.now) << asFileHolds(c.what);
+    return out;
+}
+
 // Whether the line of the intact file, whose value the changed file holds
-// otherwise, is told: its value is named (or named within an entry, as a
-// description is), it stands 21 or 42 lines from an entry named (the file
-// keeps an accessory's or card's code, quantity and description in parallel
-// lists of 21), or it moved up or down its list with an entry that went or came.
-bool toldLine(const QStringList& intact, const QStringList& changed, qsizetype line, const QString& told,
-              const CatalogueChange& change)
+// otherwise, is told, by a claim about the line's own axis: its value is
+// named (or named within an entry, as a description is), it stands 21 or 42
+// lines from an entry named (the file keeps an accessory's or card's code,
+// quantity and description in parallel lists of 21), or it moved up or down
+// its list with an entry that went or came.
+bool toldLine(const QStringList& intact, const QStringList& changed, qsizetype line, const QList<Claim>& claims,
+              int kind, const CatalogueChange& change)
 {
     const QString& was = intact.at(line);
     const QString now = changed.value(line);
-    const auto named = [&](const QString& value) {
-        return told.contains(QLatin1Char('"') + value + QLatin1Char('"'), Qt::CaseInsensitive);
-    };
+    const QStringList texts = namedFor(claims, axisOfLine(kind, line));
+    const auto named = [&](const QString& value) { return holdsLine(texts, value); };
     bool number = false;
     was.toInt(&number);
-    if (named(was) || (!number && was.size() >= 3 && quoted(told).join(QLatin1Char('\n')).contains(was, Qt::CaseInsensitive)))
+    if (named(was) || (!number && was.size() >= 3 && texts.join(QLatin1Char('\n')).contains(was, Qt::CaseInsensitive)))
         return true;
     constexpr qsizetype kList = 21;
     for (const qsizetype away : {-2 * kList, -kList, kList, 2 * kList})
@@ -281,12 +323,12 @@ bool toldLine(const QStringList& intact, const QStringList& changed, qsizetype l
 // Every line of the intact run's saved file whose value the changed run's
 // holds otherwise, untold: a value the opened file holds empty (0) is none,
 // which a reopening may complete, and one the changed run holds as the file
-// does is kept, whatever the intact opening made of it; `cleared`, the kind whose configuration the
-// user discarded at Done or was told without its part number, which empties
-// its lines; `done`, the kind whose configuration Done finished since the
-// intact file was saved, which gives its lines their values.
+// does is kept, whatever the intact opening made of it (a configuration
+// discarded at Done keeps what was chosen for it); `done`, the kind whose
+// configuration Done finished since the intact file was saved, which gives
+// its lines their values.
 QStringList untoldLines(const QByteArray& intact, const QByteArray& changed, const QStringList& file,
-                        const QString& told, int cleared, int done, const CatalogueChange& change)
+                        const QList<Claim>& claims, int kind, int done, const CatalogueChange& change)
 {
     const QStringList x = lines(intact);
     const QStringList y = lines(changed);
@@ -296,8 +338,7 @@ QStringList untoldLines(const QByteArray& intact, const QByteArray& changed, con
         const QString now = y.value(i);
         const int line = static_cast<int>(i + 1);
         if (none(was) || none(file.value(i)) || sameText(was, now) || sameText(file.at(i), now)
-            || toldLine(x, y, i, told, change)
-            || (none(now) && SessionChecks::configurationLine(cleared, line))
+            || toldLine(x, y, i, claims, kind, change)
             || (!now.isEmpty() && SessionChecks::configurationLine(done, line)))
             continue;
         out << QStringLiteral("line %1 \"%2\" became \"%3\", untold").arg(i + 1).arg(was, now);
@@ -525,7 +566,144 @@ std::optional<int> catalogueAxes(const QString& path, const QString& partNumber)
                                                                                   : std::nullopt;
 }
 
+using S = Stage;
+
+// The stages of the values each column of the catalogue gives a project
+// ("*": every column of its table): a change of the column reaches them.
+struct Feeds {
+    const char* table;
+    const char* column;
+    QList<Stage> stages;
+};
+const Feeds kFeeds[] = {
+    {"Drives", "Drive Name", {S::Drive}},
+    {"Drives", "Drive Type", {S::Technology}},
+    {"DriveControllers", "DriveController Name", {S::Drive}},
+    {"DriveControllers", "DriveController Type", {S::Technology}},
+    {"Controllers", "*", {S::Controller}},
+    {"Motors", "*", {S::Series}},
+    {"Drive to Motor", "Drive Name", {S::Drive, S::Series}},
+    {"Drive to Motor", "Motor Name", {S::Series}},
+    {"Drive to Motor", "Frame_Size", {S::FrameSize}},
+    {"Drive to Motor", "Stack_Length", {S::FrameSize}},
+    {"Drive to Motor", "Winding", {S::FrameSize}},
+    {"Drive to Motor", "Feedback", {S::FrameSize}},
+    {"Drive to Motor", "Cable_Option", {S::FrameSize}},
+    {"Drive to Motor", "Motor_Cable", {S::MotorResult}},
+    {"Drive to Motor", "Feedback_Cable", {S::MotorResult}},
+    {"Drive to Motor", "Notes", {S::MotorResult}},
+    {"Drive to Motor", "Drive_Notes", {S::MotorResult}},
+    {"Drive to Motor", "Curve Database Motor Part Number", {S::MotorResult}},
+    // The voltage columns offer the voltages and give the drive codes.
+    {"Drive to Motor", "*", {S::Voltage}},
+    {"Shaft Options", "*", {S::FourthList}},
+    {"Options", "*", {S::MotorOption}},
+    {"Gearhead", "*", {S::Gearhead}},
+    {"Cables", "*", {S::ControllerConnection, S::MotorCableLength, S::FeedbackCableLength, S::BreakoutLength}},
+    {"Drive Cross Ref", "*", {S::DriveCode}},
+    {"Drive Construction", "*", {S::DriveCode}},
+    {"DriveController Construction", "*", {S::DriveControllerPartNumber}},
+    {"Drive Only Accessories", "*", {S::DriveConfiguration}},
+    {"Drive Accessories", "*", {S::DriveConfiguration, S::DriveOffer}},
+    {"DriveController Accessories", "*", {S::DriveControllerAccessories}},
+    {"All DriveControllers", "PartNumber", {S::DriveControllerResult, S::DriveControllerAccessories}},
+    {"All DriveControllers", "JTR Ready", {S::DriveControllerResult, S::DriveControllerAccessories}},
+    {"All DriveControllers", "DUW Ready", {S::DriveControllerResult, S::DriveControllerAccessories}},
+    {"All DriveControllers", "Expansion IO Notes", {}},
+    {"All DriveControllers", "*", {S::DriveConfiguration}},
+    {"DriveController Option Names", "*", {S::DriveConfiguration}},
+    {"All Controllers", "Controller Name", {S::ControllerOptions, S::Breakout}},
+    {"All Controllers", "Part Number", {S::ControllerResult}},
+    {"All Controllers", "TotalAxes", {S::System}},
+    {"All Controllers", "TotalServos", {S::System}},
+    {"All Controllers", "TotalSteppers", {S::System}},
+    {"All Controllers", "Required Accessory", {S::Breakout}},
+    // The ports complete the breakout's part ("TNL-BKn").
+    {"All Controllers", "TNL Axes", {S::Breakout}},
+    {"All Controllers", "JTR Ready", {S::ControllerResult, S::ControllerAccessories}},
+    {"All Controllers", "DUW Ready", {S::ControllerResult, S::ControllerAccessories}},
+    {"All Controllers", "LUMIO Ready", {S::ControllerResult, S::ControllerAccessories}},
+    {"All Controllers", "Expansion IO Notes", {}},
+    {"All Controllers", "*", {S::ControllerOptions}},
+    {"Controller Option Names", "*", {S::ControllerOptions}},
+    {"Controller Accessories", "*", {S::ControllerAccessories}},
+    {"Controller to Drive", "Cable", {S::ControllerConnection}},
+    {"Controller to Drive", "ControllerDriveRequired_Accessory", {S::ControllerConnection}},
+    {"Controller to Drive", "*", {S::Drive, S::ControllerConnection}},
+    {"ExpIO", "*", {S::ControllerAccessories, S::DriveControllerAccessories}},
+};
+
+// The stages the change's columns feed; `unknown` gets each column the table lacks.
+QList<Stage> reached(const CatalogueChange& change, QStringList& unknown)
+{
+    QList<Stage> out;
+    const auto feed = [&](const QString& table, const QString& column) {
+        const auto row = std::ranges::find_if(kFeeds, [&](const Feeds& f) {
+            return table == QLatin1String(f.table) && (column == QLatin1String(f.column) || QLatin1String(f.column) == "*");
+        });
+        if (row == std::end(kFeeds))
+            unknown << table + QLatin1Char('.') + column;
+        else
+            out << row->stages;
+    };
+    for (const QString& touched : change.columns) {
+        const QString table = touched.section(QLatin1Char('.'), 0, -2);
+        const QString column = touched.section(QLatin1Char('.'), -1);
+        if (column != QLatin1String("*")) {
+            feed(table, column);
+            continue;
+        }
+        for (const Globals::Catalogue_Column& c : Globals::Catalogue_Columns())
+            if (c.table == table)
+                feed(c.table, c.column);
+    }
+    return out;
+}
+
+// Whether a value at the stage lies where a change reaching those stages may
+// take it: in what leaving a reached stage leaves, or, for what only Done
+// derives, at that stage itself.
+bool withinReach(Stage stage, const QList<Stage>& reach)
+{
+    return std::ranges::any_of(reach, [&](Stage s) {
+        const Reconciliation::Rule& rule = Reconciliation::rule(s);
+        return rule.outcome == Reconciliation::Kept ? stage == s : Dependents::within(stage, rule.leaves);
+    });
+}
+
+// The axes above the count that hold a choice; a count of 0 is none.
+QList<int> heldAbove(const ProjectValues& values)
+{
+    QList<int> axes;
+    if (values.controller.Total_Axes == 0)
+        return axes;
+    for (int a = values.controller.Total_Axes + 1; a <= static_cast<int>(values.axes.size()); ++a)
+        if (!(static_cast<const AxisSelections&>(values.axes[static_cast<std::size_t>(a - 1)]) == AxisSelections()))
+            axes << a;
+    return axes;
+}
+
 } // namespace
+
+QStringList ChangedCatalogueOpening::reopened(int kind, const QByteArray& file, const ProjectOpening::Once& opened,
+                                              bool asWritten)
+{
+    if (!opened.opened)
+        return {QStringLiteral("refused: ") + opened.messages.join(QLatin1String(" | "))};
+    QStringList out;
+    for (const QString& message : opened.messages)
+        if (!message.endsWith(kDiscard))
+            out << QStringLiteral("told: ") + QString(message).replace(QLatin1String("\r\n"), QLatin1String(" / "));
+    if (asWritten && opened.saved != file)
+        out << QStringLiteral("saves otherwise: ") + firstDifference(file, opened.saved);
+    if (!asWritten)
+        for (const QString& line : SessionChecks::differences(QString::fromLatin1(file), QString::fromLatin1(opened.saved),
+                                                              kind, SessionChecks::ByDone))
+            out << QStringLiteral("saves otherwise: ") + line;
+    if (!opened.unoffered.isEmpty())
+        out << QStringLiteral("bills ") + opened.unoffered.first();
+    return out;
+}
 
 QStringList ChangedCatalogueOpening::toldAnew(const CatalogueChange& change, const QStringList& messages)
 {
@@ -594,6 +772,8 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
         : Quiet;
     if (heard.boxes > 1)
         v.faults << QStringLiteral("told in %1 message boxes").arg(heard.boxes);
+    for (const QString& fault : heard.faultsAtDone)
+        v.faults << QStringLiteral("Done with nothing changed told \"%1\"").arg(fault);
     // A catalogue fault is told only with the differences it caused: values, or the bill.
     if (!heard.catalogueFaults.isEmpty() && heard.claims.isEmpty() && billChanges(intact.first.bill, first.bill).isEmpty())
         v.faults << QStringLiteral("told the catalogue's fault where nothing differs: ")
@@ -642,7 +822,7 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
     const int done =
         reference == Shown || heard.discarded || (asks(intact.first.messages) && !asks(first.messages)) ? kind : 0;
     for (const QString& line :
-         untoldLines(intact.first.saved, first.saved, file, told, cleared ? kind : 0, done, change))
+         untoldLines(intact.first.saved, first.saved, file, heard.claims, kind, done, change))
         v.faults << (heard.told ? line : QStringLiteral("the file changed in silence: ") + line);
 
     // Every claim names a value that differs, as the file holds it, and is true of both sides.
@@ -717,9 +897,34 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
                         .arg(first.billAtOpen.join(QLatin1String(", ")), first.bill.join(QLatin1String(", ")));
     if (!first.unoffered.isEmpty())
         v.faults << QStringLiteral("bills ") + first.unoffered.first();
-    for (int axis : heard.kept)
-        if (kind != SetupKinds::Controller || axis <= axesNow)
-            v.faults << QStringLiteral("told axis %1 kept above a count of %2").arg(axis).arg(axesNow);
+    // The one message names exactly the axes above the count that hold a choice as kept.
+    if (const QList<int> above = kind == SetupKinds::Controller && heard.headed ? heldAbove(first.values) : QList<int>();
+        above != heard.kept) {
+        const auto numbers = [](const QList<int>& axes) {
+            QStringList texts;
+            for (int a : axes)
+                texts << QString::number(a);
+            return texts.join(QLatin1String(", "));
+        };
+        v.faults << QStringLiteral("told axes {%1} kept above a count of %2, where axes {%3} hold a choice")
+                        .arg(numbers(heard.kept))
+                        .arg(axesNow)
+                        .arg(numbers(above));
+    }
+
+    // What the project no longer holds lies where the change reaches: in
+    // what the stages of its columns leave; the counts follow the
+    // configuration. (A session's project is held against its own reopening.)
+    QStringList unknown;
+    const QList<Stage> reach = reached(change, unknown);
+    for (const QString& column : unknown)
+        v.faults << QStringLiteral("the guard knows no stage the column %1 gives").arg(column);
+    const bool configurationChanged = !sameText(held.controller.configuration.Controller_Part_Number,
+                                                first.values.controller.configuration.Controller_Part_Number);
+    for (const Dependents::Difference& d : Dependents::differences(held, first.values))
+        if (reference == Opened && !withinReach(d.stage, reach) && !(d.stage == Stage::System && configurationChanged))
+            v.faults << QStringLiteral("%1%2 \"%3\" became \"%4\", beyond what the change reaches")
+                            .arg(d.axis ? QStringLiteral("axis %1 ").arg(d.axis) : QString(), d.what, d.saved, d.now);
     // The axis count is the catalogue's for the configuration it keeps.
     if (kind == SetupKinds::Controller)
         if (const std::optional<int> axes =
@@ -753,7 +958,7 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
     }
     if (const Heard reheard = hear(change, again.messages, again.toldAtOpen, asked || heard.discarded);
         reheard.told || !reheard.faults.isEmpty()
-        || std::ranges::any_of(reheard.faultsAtDone, [&](const QString& f) { return !heard.faultsAtDone.contains(f); }))
+        || !reheard.faultsAtDone.isEmpty())
         v.faults << QStringLiteral("what Save As wrote opens with: ") + again.messages.join(QLatin1String(" | "));
     if (!again.unoffered.isEmpty())
         v.faults << QStringLiteral("reopened, bills ") + again.unoffered.first();

@@ -16,12 +16,16 @@
 //   otherwise only in case or in bill lines the file does not hold (a
 //   cable's part number, a controller-drive pair's accessory), or told: then
 //   every non-empty line of the intact run's saved file that the changed
-//   run's holds otherwise is named, quoted, by the message (an entry's
-//   quantity and description with the entry, an entry moved up or down its
-//   list with one that went or came, and the lines of a configuration the
-//   user discarded at Done or told without its part number with it); every
+//   run's holds otherwise is named, quoted, by the message, a value of an
+//   axis by a line about that axis (an entry's quantity and description
+//   with the entry, an entry moved up or down its list with one that went or
+//   came); a configuration discarded at Done keeps its lines; every
 //   value it names differs, as the file holds it, and is what the file and
 //   what Save As hold; a catalogue fault is named only beside such values;
+//   what the project holds otherwise lies in what the stages of the values
+//   the change's columns give leave (Reconciliation::rule), the axis counts
+//   following the configuration; the axes above a complete configuration's
+//   count that hold a choice are told kept, exactly those;
 //   every bill line that came or went, if the file holds it, is named, save
 //   those of the axes above a controller's lowered count; a withdrawn
 //   options level opens the message with the options dialog's sentence, is
@@ -59,6 +63,13 @@ public:
     // may tell again and again: the options dialog's message, Done's
     // question after it and the catalogue's faults the change explains.
     static QStringList toldAnew(const CatalogueChange& change, const QStringList& messages);
+
+    // What the program wrote (`file`) opened (`opened`) on the catalogue it
+    // was written on: in silence but for Done's question, billing what the
+    // catalogue offers, saving the same bytes (`asWritten`) or what a
+    // reopening completes and Done gives besides. Faults; none when it keeps
+    // every promise.
+    static QStringList reopened(int kind, const QByteArray& file, const ProjectOpening::Once& opened, bool asWritten);
 
     // The values of the project that the catalogue at `path` no longer
     // offers so that it can be shown at all (its product, drive or motor),

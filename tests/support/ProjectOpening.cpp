@@ -34,7 +34,8 @@ ProjectOpening::ProjectOpening(mdiMain& main, FileDialog::Seam& files, MsgBox::S
 {
 }
 
-ProjectOpening::Once ProjectOpening::open(const QString& path, const QString& savedName)
+ProjectOpening::Once ProjectOpening::open(const QString& path, const QString& savedName,
+                                          const std::function<void()>& step)
 {
     Once once;
     m_msg.clear();
@@ -46,6 +47,8 @@ ProjectOpening::Once ProjectOpening::open(const QString& path, const QString& sa
         if (Form* options = kind.optionsDialog.isEmpty() ? nullptr : Forms::find(kind.optionsDialog))
             options->findChild<QPushButton*>(QStringLiteral("cmdDone"))->click();
     AppFixture::processEvents();
+    if (step && !Project_Path.isEmpty())
+        step();
     once.messages = m_msg.prompts();
     once.toldAtOpen = toldAtOpen;
     m_msg.clear();
@@ -87,13 +90,13 @@ ProjectOpening::Once ProjectOpening::shown(const QString& savedName)
     return once;
 }
 
-ProjectOpening::Run ProjectOpening::run(const QString& path)
+ProjectOpening::Run ProjectOpening::run(const QString& path, const std::function<void()>& step)
 {
     Run r;
     try {
         r.file = written(path);
-        r.first = open(path, QStringLiteral("saved.dat"));
-        if (r.first.opened && r.first.messages.isEmpty() && r.first.saved == r.file)
+        r.first = open(path, QStringLiteral("saved.dat"), step);
+        if (r.first.opened && r.first.messages.isEmpty() && r.first.saved == r.file && !step)
             r.again = r.first;
         else if (r.first.opened)
             r.again = open(QDir(m_folder).filePath(QStringLiteral("saved.dat")), QStringLiteral("again.dat"));

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class mdiMain;
 
 // A project file opened as a user opens it, on whatever catalogue the program
@@ -46,13 +48,14 @@ public:
 
     ProjectOpening(mdiMain& main, FileDialog::Seam& files, MsgBox::Seam& msg, QString folder);
 
-    Run run(const QString& path);
+    // `step`: what the user does once the project opened, before Save As.
+    Run run(const QString& path, const std::function<void()>& step = {});
     // The project open now, as an opening leaves it: exported, checked and
     // saved under the name in the folder.
     Once shown(const QString& savedName);
 
 private:
-    Once open(const QString& path, const QString& savedName);
+    Once open(const QString& path, const QString& savedName, const std::function<void()>& step = {});
 
     mdiMain& m_main;
     FileDialog::Seam& m_files;

@@ -20,8 +20,13 @@
 #include "support/ProjectOpening.h"
 #include "support/SqliteFile.h"
 
+#include "platform/ListControl.h"
 #include "shell/AxisRecord.h"
+#include "shell/Forms.h"
 #include "shell/Globals.h"
+#include "shell/ProjectValues.h"
+#include "shell/SetupForm.h"
+#include "shell/SetupKinds.h"
 #include "shell/mdiMain.h"
 
 #include <QDir>
@@ -215,9 +220,44 @@ TEST_P(CatalogueChangesTest, EverySeedOpensAsBeforeOrIsTold)
             for (qsizetype s = 0; s < m_seeds.size(); ++s) {
                 if (!bases[b].usable.at(s))
                     continue;
-                const ProjectOpening::Run run = runOn(folder.path(), m_seeds.at(s));
-                const ChangedCatalogueOpening::Verdict verdict =
-                    ChangedCatalogueOpening::judge(change, path, bases[b].runs.at(s), run);
+                const ProjectOpening::Run& intact = bases[b].runs.at(s);
+                const int kind = QString::fromLatin1(intact.file).section(QLatin1Char('\r'), 0, 0).toInt();
+                ProjectOpening::Run run;
+                ChangedCatalogueOpening::Verdict verdict;
+                if (change.kind == CatalogueChange::ControllerChanged) {
+                    // What Save As wrote after the choice reopens in silence.
+                    if (kind != SetupKinds::Controller)
+                        continue;
+                    Globals::Set_App_Folder_For_Tests(folder.path());
+                    run = opening.run(m_seeds.at(s), [&] {
+                        Forms::find(SetupKinds::formName(kind))
+                            ->findChild<ListControl*>(QStringLiteral("cmbController"))
+                            ->choose(change.controller);
+                    });
+                    verdict.faults = ChangedCatalogueOpening::reopened(kind, run.first.saved, run.again, false);
+                } else {
+                    run = runOn(folder.path(), m_seeds.at(s));
+                    verdict = ChangedCatalogueOpening::judge(change, path, intact, run);
+                }
+                // The seed with its keys as the changed catalogue names them
+                // opens there, and what Save As wrote reopens as written.
+                if (ProjectValues held = intact.first.values; change.rekey(held)) {
+                    runOn(bases[b].folder.path(), m_seeds.at(s));
+                    ProjectValues values = ProjectValues::current();
+                    change.rekey(values);
+                    values.exchange();
+                    const QString rekeyed = QDir(m_dir.path()).filePath(QStringLiteral("rekeyed.dat"));
+                    if (!Globals::Write_File(rekeyed, Forms::get<SetupForm>(SetupKinds::formName(kind))->Save_String(), true))
+                        ADD_FAILURE() << "cannot write " << rekeyed.toStdString();
+                    const ProjectOpening::Run written = runOn(folder.path(), rekeyed);
+                    if (!written.first.opened)
+                        verdict.faults << QStringLiteral("its keys as the catalogue names them refused: ")
+                                + written.first.messages.join(QLatin1String(" | "));
+                    else
+                        for (const QString& fault :
+                             ChangedCatalogueOpening::reopened(kind, written.first.saved, written.again, true))
+                            verdict.faults << QStringLiteral("written on it: ") + fault;
+                }
                 ++counts[b].cases;
                 ++counts[b].outcomes[verdict.outcome];
                 if (!verdict.faults.isEmpty()) {

@@ -280,8 +280,10 @@ protected:
             !intact.thrown.isEmpty() || !intact.first.opened || !told.isEmpty())
             return QStringLiteral("reopened on the sample: ") + intact.thrown + told.join(QLatin1String(" | "));
         const QString sample = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kCatalogue;
-        const QList<CatalogueChange> changes =
+        QList<CatalogueChange> changes =
             CatalogueChange::all(sample, QString::fromLatin1(intact.file).split(QLatin1Char('\r')) + intact.first.bill);
+        // The session changes the catalogue: a change of none is no change for it.
+        changes.removeIf([](const CatalogueChange& c) { return c.statements.isEmpty(); });
         const auto change = given.isEmpty()
             ? changes.begin() + std::uniform_int_distribution<qsizetype>(0, changes.size() - 1)(*rng)
             : std::ranges::find(changes, given, &CatalogueChange::text);
@@ -890,6 +892,11 @@ INSTANTIATE_TEST_SUITE_P(
             "main.New = frmController_Setup", "main.Save = p2.dat", "cmbController = BMC1600", "main.Save",
             "main.Open = p2.dat", "frmControl.cmb1(0) = 16 = 16 Axes", "frmControl.cmb1(1) = R = Resolver",
             "frmControl.cmb1(2) = 0 = No I/O", "main.Save", "main.Open = p2.dat"}},
+        // A count of 0 is none: no axis is kept above it.
+        Regression {"NoAxisKeptAboveNoCount", SetupKinds::Controller, {"cmbMotor_Tech = Direct Drive",
+            "cmbController = BMC1600", "cmdController", "frmControl.cmb1(0) = 12 = 12 Axes",
+            "frmControl.cmb1(1) = E = Encoder", "frmControl.cmb1(2) = 0 = No I/O",
+            "main.Catalogue = UPDATE [All Controllers] SET [Part Number] = NULL"}},
         // A count the catalogue cannot give costs nothing where the file held none.
         Regression {"ACountTheCatalogueCannotGiveOfANewConfiguration", SetupKinds::DriveController, {
             "main.Open = controller.dat", "main.ResetAll", "frmController_Setup.cmbController = BMC100",

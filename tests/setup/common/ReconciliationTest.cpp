@@ -40,6 +40,8 @@ struct Row {
     // Part numbers the reopened bill must and must not hold.
     QStringList billed {};
     QStringList unbilled {};
+    // Lines (from 1) Save As writes as given.
+    QList<QPair<int, QByteArray>> saved {};
 };
 
 // The direct-drive axes' controller-to-drive cable, gone with its notes and length.
@@ -343,6 +345,13 @@ const Row kRows[] = {
     // A row the catalogue adds tells nothing; one it takes tells only itself.
     {"AControllerAccessoryAdded", SetupKinds::Controller, "controller-three-axes",
      {"INSERT INTO [Controller Accessories] VALUES ('BMC300', 'NEWCA = New Accessory')"}, {}, {}, {"BMC3-E0E"}, {}},
+    // An accessory the dialog lists no more is no longer written as listed.
+    {"AListedAccessoryTaken", SetupKinds::Controller, "controller-three-axes",
+     {"DELETE FROM [Controller Accessories] WHERE [Controller Accessory] LIKE 'PS-24-05%'"}, {},
+     {told({"Controller accessory listed: \"PS-24-05 = 24 VDC 5 A Power Supply\" in the project file, none now."})},
+     {"HMI-7"},
+     {},
+     {{1087, ""}, {1150, ""}}},
     {"ControllerAccessoriesTaken", SetupKinds::Controller, "controller-three-axes",
      {"DELETE FROM [Controller Accessories] WHERE [Controller Accessory] LIKE 'HMI-7%'"}, {},
      {told({"Controller accessory: \"HMI-7 = 7 in Touch Panel\" in the project file, none now.",
@@ -410,6 +419,8 @@ TEST_P(ReconciliationTest, OpensAsFarAsTheCatalogueAllowsAndTellsEveryDifference
 
     // Done with nothing changed changes neither the bill nor the file.
     const QByteArray opened = saveAs(folder.filePath(QStringLiteral("opened.dat")));
+    for (const auto& [number, value] : row.saved)
+        EXPECT_EQ(opened.split('\r').value(number - 1), value) << "line " << number;
     const Globals::Bill bill = Globals::Current_Bill();
     if (Form* options = optionsDialog()) {
         msg->clear();
