@@ -105,7 +105,8 @@ void BM_SwitchToConfiguredAxis(benchmark::State& state)
     finish(state);
 }
 
-// Axis 1 copied into each of axes 2 to 16 (the switches between them not counted).
+// Axis 1 copied into each of axes 2 to 16 (the switches between them not
+// counted): fifteen user actions, one per target axis, each within a frame.
 void BM_CopyAxisOneToTheOthers(benchmark::State& state)
 {
     frmController_Setup* form = configured(static_cast<int>(state.range(0)));
@@ -133,7 +134,7 @@ void BM_CopyAxisOneToTheOthers(benchmark::State& state)
     onEveryCatalogue(benchmark::RegisterBenchmark("BM_Controller/SwitchToConfiguredAxis", BM_SwitchToConfiguredAxis));
     BenchTable::budget("BM_Controller/SwitchToConfiguredAxis", {10, 10, 40});
     onEveryCatalogue(benchmark::RegisterBenchmark("BM_Controller/CopyAxisOneTo15Axes", BM_CopyAxisOneToTheOthers));
-    BenchTable::budget("BM_Controller/CopyAxisOneTo15Axes", {150, 150, 600});
+    BenchTable::budget("BM_Controller/CopyAxisOneTo15Axes", {15 * 16, 15 * 16, 15 * 16});
     return true;
 }();
 

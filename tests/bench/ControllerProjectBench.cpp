@@ -2,7 +2,8 @@
 // catalogue and on one with a hundred times as many rows: the options dialog
 // opened on a configured controller (its six levels restored), Save_String of
 // sixteen configured axes, and the reopening of that project with the replay
-// of every axis, also with a value as long as a file can hold.
+// of every axis (also on a catalogue a thousand times as large), also with a
+// value as long as a file can hold.
 
 #include "BenchSession.h"
 #include "BenchTable.h"
