@@ -4,6 +4,7 @@
 #include "platform/FlagGuard.h"
 #include "platform/MsgBox.h"
 #include "setup/common/AccessoryRequest.h"
+#include "setup/common/NotOffered.h"
 #include "shell/AxisRecord.h"
 #include "shell/Dependents.h"
 #include "shell/Forms.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <exception>
 #include <iterator>
 
 using namespace Globals;
@@ -155,7 +155,7 @@ void Reconciliation::attempt(Stage stage, int axis, const std::function<void()>&
         if (rule(stage).outcome == Refused)
             throw;
         left(stage, axis, QString::fromUtf8(fault.what()));
-    } catch (const std::exception&) {
+    } catch (const NotOffered&) {
         if (rule(stage).outcome == Refused)
             throw;
         left(stage, axis, QString());

@@ -54,8 +54,9 @@ public:
     Reconciliation& operator=(const Reconciliation&) = delete;
 
     // A step of the replay that puts back a value at the stage of the axis
-    // (0 for a value of the system): what it cannot put back refuses the
-    // file (it throws on) or is left for the user.
+    // (0 for a value of the system): a value it finds not offered (NotOffered)
+    // or damaged (DatabaseFault) refuses the file (it throws on) or is left for
+    // the user; anything else it throws goes on.
     void attempt(Stage stage, int axis, const std::function<void()>& step);
     // A step met the catalogue's damage in a value it needs, at the value's
     // stage: that value is left as the table says (the file refused where it
