@@ -661,13 +661,14 @@ QList<Stage> reached(const CatalogueChange& change, QStringList& unknown)
 }
 
 // Whether a value at the stage lies where a change reaching those stages may
-// take it: in what leaving a reached stage leaves, or, for what only Done
-// derives, at that stage itself.
+// take it: in what leaving a reached stage leaves, or, where nothing is left
+// (what the file holds kept, or taken as Done would), at that stage itself.
 bool withinReach(Stage stage, const QList<Stage>& reach)
 {
     return std::ranges::any_of(reach, [&](Stage s) {
         const Reconciliation::Rule& rule = Reconciliation::rule(s);
-        return rule.outcome == Reconciliation::Kept ? stage == s : Dependents::within(stage, rule.leaves);
+        const bool leaves = rule.outcome == Reconciliation::Refused || rule.outcome == Reconciliation::LeftForUser;
+        return leaves ? Dependents::within(stage, rule.leaves) : stage == s;
     });
 }
 
