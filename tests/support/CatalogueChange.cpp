@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -231,19 +232,28 @@ CatalogueChange pairOf(const CatalogueChange& a, const CatalogueChange& b)
 void addPairs(QList<CatalogueChange>& out, const QList<CatalogueChange>& firsts, const QList<CatalogueChange>& seconds,
               unsigned seed)
 {
-    const auto rank = [seed](const QString& text) { return qHash(text, seed); };
-    QList<const CatalogueChange*> ranked;
+    // FNV-1a from the seed, the same in every process (unlike qHash).
+    const auto rank = [](const QString& text, quint64 from) {
+        for (const QChar c : text)
+            from = (from ^ c.unicode()) * 1099511628211ULL;
+        return from;
+    };
+    const quint64 start = rank(QString::number(seed), 14695981039346656037ULL);
+    QList<std::pair<quint64, const CatalogueChange*>> ranked;
     for (const CatalogueChange& c : firsts)
-        ranked << &c;
+        ranked.append({rank(c.text(), start), &c});
     const qsizetype count = std::min<qsizetype>(kPairs, ranked.size());
-    std::partial_sort(ranked.begin(), ranked.begin() + count, ranked.end(),
-                      [&](const CatalogueChange* x, const CatalogueChange* y) { return rank(x->text()) < rank(y->text()); });
+    std::partial_sort(ranked.begin(), ranked.begin() + count, ranked.end());
     for (qsizetype p = 0; p < count; ++p) {
-        const CatalogueChange& a = *ranked.at(p);
+        const auto& [from, first] = ranked.at(p);
+        const CatalogueChange& a = *first;
         const CatalogueChange* b = nullptr;
+        quint64 lowest = 0;
         for (const CatalogueChange& c : seconds)
-            if (c.text() != a.text() && (!b || rank(a.text() + c.text()) < rank(a.text() + b->text())))
+            if (const quint64 r = rank(c.text(), from); c.text() != a.text() && (!b || r < lowest)) {
                 b = &c;
+                lowest = r;
+            }
         if (b)
             out << pairOf(a, *b);
     }
