@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -223,7 +222,7 @@ CatalogueChange make(CatalogueChange::Kind kind, const QString& table, const QSt
 CatalogueChange pairOf(const CatalogueChange& a, const CatalogueChange& b)
 {
     return {CatalogueChange::Pair, a.statements + b.statements, a.tables + b.tables, a.removedFrom + b.removedFrom,
-            a.damaged + b.damaged, a.written + b.written, a.columns + b.columns};
+            a.damaged + b.damaged, a.written + b.written, a.columns + b.columns, {}, {}};
 }
 
 // Pairs of a change of `firsts` and one of `seconds`, ranked by their texts
@@ -232,28 +231,19 @@ CatalogueChange pairOf(const CatalogueChange& a, const CatalogueChange& b)
 void addPairs(QList<CatalogueChange>& out, const QList<CatalogueChange>& firsts, const QList<CatalogueChange>& seconds,
               unsigned seed)
 {
-    // FNV-1a from the seed, the same in every process (unlike qHash).
-    const auto rank = [](const QString& text, quint64 from) {
-        for (const QChar c : text)
-            from = (from ^ c.unicode()) * 1099511628211ULL;
-        return from;
-    };
-    const quint64 start = rank(QString::number(seed), 14695981039346656037ULL);
-    QList<std::pair<quint64, const CatalogueChange*>> ranked;
+    const auto rank = [seed](const QString& text) { return qHash(text, seed); };
+    QList<const CatalogueChange*> ranked;
     for (const CatalogueChange& c : firsts)
-        ranked.append({rank(c.text(), start), &c});
+        ranked << &c;
     const qsizetype count = std::min<qsizetype>(kPairs, ranked.size());
-    std::partial_sort(ranked.begin(), ranked.begin() + count, ranked.end());
+    std::partial_sort(ranked.begin(), ranked.begin() + count, ranked.end(),
+                      [&](const CatalogueChange* x, const CatalogueChange* y) { return rank(x->text()) < rank(y->text()); });
     for (qsizetype p = 0; p < count; ++p) {
-        const auto& [from, first] = ranked.at(p);
-        const CatalogueChange& a = *first;
+        const CatalogueChange& a = *ranked.at(p);
         const CatalogueChange* b = nullptr;
-        quint64 lowest = 0;
         for (const CatalogueChange& c : seconds)
-            if (const quint64 r = rank(c.text(), from); c.text() != a.text() && (!b || r < lowest)) {
+            if (c.text() != a.text() && (!b || rank(a.text() + c.text()) < rank(a.text() + b->text())))
                 b = &c;
-                lowest = r;
-            }
         if (b)
             out << pairOf(a, *b);
     }
