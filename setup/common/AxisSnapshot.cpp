@@ -1,14 +1,13 @@
 #include "setup/common/AxisSnapshot.h"
 
 #include "platform/ListControl.h"
+#include "setup/common/NotOffered.h"
 #include "setup/common/ResultArea.h"
 #include "setup/common/TextBox.h"
 #include "shell/Form.h"
 #include "shell/Globals.h"
 
 #include <QLabel>
-
-#include <stdexcept>
 
 using namespace Globals;
 
@@ -85,9 +84,7 @@ bool AxisSnapshot::refuse(const QString& kind, bool resetCurrentAxis) const
     // A replay asks nothing: what it cannot take back is not offered any more.
     if (Loading_Project) {
         restore();
-        throw std::runtime_error(QStringLiteral("%1 and Drive Incompatibility while the record is replayed.")
-                                     .arg(kind)
-                                     .toStdString());
+        throw NotOffered(QStringLiteral("%1 and Drive Incompatibility while the record is replayed.").arg(kind));
     }
     try {
         if (Ask_Reset_Axis(kind, resetCurrentAxis))

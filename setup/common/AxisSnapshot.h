@@ -31,7 +31,7 @@ public:
     // axis was reset (with resetCurrentAxis false: when the user said Yes,
     // the caller resetting what does not fit). A reset that fails puts
     // everything back too and throws on. A replay (Loading_Project) asks
-    // nothing: it puts everything back and throws std::runtime_error.
+    // nothing: it puts everything back and throws NotOffered.
     bool refuse(const QString& kind, bool resetCurrentAxis = true) const;
     // Puts everything back as it was, running no handler: a choice the
     // catalogue cannot complete is not taken.

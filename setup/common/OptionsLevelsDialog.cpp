@@ -1,6 +1,5 @@
 #include "setup/common/OptionsLevelsDialog.h"
 
-#include "platform/DatabaseFault.h"
 #include "platform/FlagGuard.h"
 #include "platform/HandlerCall.h"
 #include "platform/ListControl.h"
@@ -22,7 +21,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 using namespace Globals;
@@ -230,15 +228,8 @@ void OptionsLevelsDialog::restoreOptions()
             const int at = ProjectReplay::entry(list, saved);
             if ((saved.isEmpty() && !emptyChosen) || (at >= 0 && list->listIndex() == at))
                 continue;
-            bool restored = false;
-            try {
-                // As the file holds it: the level's own text goes into the configuration.
-                restored = at >= 0 && list->setText(list->items().at(at));
-            } catch (const DatabaseFault&) {
-                // The catalogue's fault is told, not passed over as an option no longer offered.
-                throw;
-            } catch (const std::exception&) {
-            }
+            // As the file holds it: the level's own text goes into the configuration.
+            const bool restored = at >= 0 && list->setText(list->items().at(at));
             if (!restored && firstLost == 0)
                 firstLost = number;
         }

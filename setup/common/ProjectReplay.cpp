@@ -1,8 +1,8 @@
 #include "setup/common/ProjectReplay.h"
 
+#include "setup/common/NotOffered.h"
 #include "setup/common/Reconciliation.h"
 
-#include "platform/DatabaseFault.h"
 #include "platform/ListControl.h"
 #include "shell/AxisRecord.h"
 #include "shell/Globals.h"
@@ -51,10 +51,7 @@ void ProjectReplay::attempt(Stage stage, const std::function<void()>& step) cons
     }
     try {
         step();
-    } catch (const DatabaseFault&) {
-        // The catalogue's fault is told, not passed over as a value no longer offered.
-        throw;
-    } catch (const std::exception&) {
+    } catch (const NotOffered&) {
         // The list keeps what the step reached; the next step runs.
     }
 }
@@ -83,9 +80,7 @@ void ProjectReplay::select(ListControl* list, const QString& value)
     // A handler that does not take the choice puts the former entry back.
     const int at = entry(list, value);
     if (at < 0 || !list->setText(list->items().at(at)) || !ProjectFile::holds(value, list->text()))
-        throw std::runtime_error(QStringLiteral("\"%1\" is not offered in %2.")
-                                     .arg(value, list->objectName())
-                                     .toStdString());
+        throw NotOffered(QStringLiteral("\"%1\" is not offered in %2.").arg(value, list->objectName()));
 }
 
 void ProjectReplay::selectOrClear(ListControl* list, const QString& value)
@@ -103,9 +98,13 @@ QString ProjectReplay::lookUpTechnology(const AxisRecord& record) const
                                                        "FROM [Motors] WHERE (([Motors].[Motor Name]) = ?) "
                                                        "ORDER BY [Motors].[Motor Type];"),
                                         {record.Motor_Series});
-        return rs.text(QStringLiteral("Motor Type")); // throws when the series is unknown
+        if (rs.eof())
+            throw NotOffered(QStringLiteral("The motor series \"%1\" is not offered.").arg(record.Motor_Series));
+        return rs.text(QStringLiteral("Motor Type"));
     }
     const Recordset& rs = Run_Query(m_rules.driveTechnologySql, {record.Drive_Name});
+    if (rs.eof())
+        throw NotOffered(QStringLiteral("The drive \"%1\" is not offered.").arg(record.Drive_Name));
     return rs.text(m_rules.driveTechnologyColumn);
 }
 
@@ -181,18 +180,15 @@ void ProjectReplay::run(AxisRecord& record) const
         });
         attempt(Stage::MotorOption, [&] {
             if (!placeholder && entry(m_c.cmbOptions, record.Motor_Option) < 0)
-                throw std::runtime_error(QStringLiteral("The motor option \"%1\" is not offered.")
-                                             .arg(record.Motor_Option)
-                                             .toStdString());
+                throw NotOffered(QStringLiteral("The motor option \"%1\" is not offered.").arg(record.Motor_Option));
         });
         attempt(Stage::Gearhead, [&] {
             const QStringList gearheads = placeholder ? frmGear::Offered_Gearheads(record) : QStringList();
             const auto code = std::ranges::find_if(
                 gearheads, [&](const QString& offered) { return ProjectFile::holds(record.Gearhead_Code, offered); });
             if (code == gearheads.end())
-                throw std::runtime_error(QStringLiteral("The gearhead \"%1\" is not offered for this motor.")
-                                             .arg(record.Gearhead_Code)
-                                             .toStdString());
+                throw NotOffered(
+                    QStringLiteral("The gearhead \"%1\" is not offered for this motor.").arg(record.Gearhead_Code));
             // The notes stand as the file holds them: the user may have emptied them.
             record.Gearhead_Code = *code;
             m_c.cmbOptions->addItem(*code);

@@ -48,13 +48,14 @@ public:
     // before it, takes the first voltage offered.
     ProjectReplay& withVoltageLine(bool held);
 
-    // In the file's modes throws std::runtime_error (or DatabaseError) when a
-    // stored value that refuses the file is not offered any more or the
-    // technology cannot be found; the lists keep what the replay reached.
+    // In the file's modes throws NotOffered when a stored value that refuses
+    // the file is not offered any more or the technology cannot be found; the
+    // lists keep what the replay reached.
     // The record is the current axis'.
     void run(AxisRecord& record) const;
 
-    // The technology of a file that has none: the series' motor type, else the drive's type.
+    // The technology of a file that has none: the series' motor type, else the
+    // drive's type; NotOffered when the catalogue holds neither.
     QString lookUpTechnology(const AxisRecord& record) const;
 
     // A project's accessory lists: throws std::runtime_error unless some
@@ -64,7 +65,8 @@ public:
     // The list's entry that a project file's value is, as the file can hold
     // it (ProjectFile::holds); -1 when the list lacks it.
     static int entry(const ListControl* list, const QString& saved);
-    // Selects the value in the list, which runs its handler; throws when the list lacks it.
+    // Selects the value in the list, which runs its handler; NotOffered when
+    // the list lacks it or its handler does not take it.
     static void select(ListControl* list, const QString& value);
     // An empty value clears the list's selection instead.
     static void selectOrClear(ListControl* list, const QString& value);

@@ -4,6 +4,7 @@
 #include "platform/FlagGuard.h"
 #include "platform/MsgBox.h"
 #include "setup/common/AccessoryRequest.h"
+#include "setup/common/NotOffered.h"
 #include "shell/AxisRecord.h"
 #include "shell/Dependents.h"
 #include "shell/Forms.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <exception>
 #include <iterator>
 
 using namespace Globals;
@@ -53,10 +53,11 @@ using R = Reconciliation;
 
 // Every stage, in the order of its enumeration.
 constexpr R::Rule kRules[] = {
-    // No value of their own is put back: the axis counts and the extras only
-    // Done derives, and they stay as the file holds them.
+    // No value of its own is put back.
     {S::Project, R::Kept, S::Project},
-    {S::System, R::Kept, S::System},
+    // The extras stay as the file holds them; the axis counts of a complete
+    // configuration are the catalogue's, as its Done would take them.
+    {S::System, R::TakenAsDone, S::System},
     // The product.
     {S::Controller, R::Refused, S::Controller},
     // The breakout, the options and what they give: the user's to choose again.
@@ -107,6 +108,25 @@ constexpr bool everyStageInOrder()
 }
 static_assert(everyStageInOrder(), "every stage has its outcome, in the order of the enumeration");
 
+// Whether a fault met at the rule's stage cost a value the file holds, as the rule's outcome says.
+bool costs(const R::Rule& rule, int axis, const ProjectValues& saved, const ProjectValues& now)
+{
+    switch (rule.outcome) {
+    case R::LeftForUser:
+        return Dependents::holds(saved, rule.leaves, axis);
+    case R::TakenAsDone: {
+        // What stayed as the file holds it stands for the configuration the
+        // file held it for: only another one now has lost it.
+        const QString& held = saved.controller.configuration.Controller_Part_Number;
+        return !held.isEmpty() && !ProjectFile::holds(held, now.controller.configuration.Controller_Part_Number);
+    }
+    case R::Refused:
+    case R::Kept:
+        return false;
+    }
+    return false;
+}
+
 // The opening under way.
 Reconciliation* s_opening = nullptr;
 
@@ -155,7 +175,7 @@ void Reconciliation::attempt(Stage stage, int axis, const std::function<void()>&
         if (rule(stage).outcome == Refused)
             throw;
         left(stage, axis, QString::fromUtf8(fault.what()));
-    } catch (const std::exception&) {
+    } catch (const NotOffered&) {
         if (rule(stage).outcome == Refused)
             throw;
         left(stage, axis, QString());
@@ -233,20 +253,10 @@ void Reconciliation::tell(const std::function<void()>& readHeld, bool axesNamed)
     if (!lines.isEmpty())
         lines += m_notes;
     QStringList faults;
-    // A fault told is one that cost a value the file holds. Where the project
-    // keeps what the file holds (the axis counts only Done derives), it cost
-    // nothing, unless the file holds counts for another configuration than
-    // the one the project now has.
-    const QString& savedConfiguration = saved.controller.configuration.Controller_Part_Number;
-    const bool countsOfAnother = !savedConfiguration.isEmpty()
-        && !ProjectFile::holds(savedConfiguration, now.controller.configuration.Controller_Part_Number);
-    for (const Fault& f : m_faults) {
-        const bool cost = rule(f.stage).outcome == LeftForUser
-            ? Dependents::holds(saved, rule(f.stage).leaves, f.axis)
-            : rule(f.stage).outcome == Kept && countsOfAnother;
-        if (cost && !faults.contains(f.text))
+    // A fault told is one that cost a value the file holds.
+    for (const Fault& f : m_faults)
+        if (costs(rule(f.stage), f.axis, saved, now) && !faults.contains(f.text))
             faults << f.text;
-    }
     lines = faults + lines;
     // Nothing differs as the file holds it: the options dialog's sentence tells nothing either.
     if (lines.isEmpty())

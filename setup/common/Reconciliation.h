@@ -19,9 +19,10 @@ struct AxisRecord;
 // outcome of its stage in one table (`rule`): the product (drive,
 // drive/controller, controller) and the motor, from its series to the motor
 // option that chooses its configuration, refuse the file with the load error,
-// as the catalogue that lacks them cannot show the project at all; anything
-// else is left for the user, emptied with what derives from it, and the
-// project opens. A fault of the catalogue costs only the value it is in: the
+// as the catalogue that lacks them cannot show the project at all; the axis
+// counts of a complete configuration are taken as its Done would take them;
+// anything else is left for the user, emptied with what derives from it, and
+// the project opens. A fault of the catalogue costs only the value it is in: the
 // step that meets it names it with that value's stage (`met`) and goes on.
 // Once the replay is done, every value the file holds that the project now
 // holds otherwise is named in one message, with each fault of the catalogue
@@ -33,8 +34,13 @@ public:
         Refused,
         // The value, and what derives from it, is emptied for the user to choose again.
         LeftForUser,
-        // Only Done derives the value: the project keeps what the file holds.
+        // No step puts a value of the stage back: the project keeps what the file holds.
         Kept,
+        // Open takes the value from the catalogue as Done would (the axis
+        // counts of a complete configuration); a value it cannot take stays as
+        // the file holds it, which costs that value only where the file holds
+        // it for another configuration than the one the project now has.
+        TakenAsDone,
     };
     struct Rule {
         Stage stage;
@@ -54,8 +60,9 @@ public:
     Reconciliation& operator=(const Reconciliation&) = delete;
 
     // A step of the replay that puts back a value at the stage of the axis
-    // (0 for a value of the system): what it cannot put back refuses the
-    // file (it throws on) or is left for the user.
+    // (0 for a value of the system): a value it finds not offered (NotOffered)
+    // or damaged (DatabaseFault) refuses the file (it throws on) or is left for
+    // the user; anything else it throws goes on.
     void attempt(Stage stage, int axis, const std::function<void()>& step);
     // A step met the catalogue's damage in a value it needs, at the value's
     // stage: that value is left as the table says (the file refused where it

@@ -9,6 +9,7 @@
 #include "setup/controller/frmControl.h"
 #include "setup/controller/frmController_Setup.h"
 #include "setup/common/AxisProjectBlock.h"
+#include "setup/common/NotOffered.h"
 #include "setup/common/ProjectReplay.h"
 #include "setup/common/Reconciliation.h"
 #include "shell/Forms.h"
@@ -279,7 +280,7 @@ void ControllerProjectFile::replay(frmController_Setup& form, const ControllerCo
     // is none now offers neither.
     reconciliation.attempt(Stage::BreakoutPorts, 0, [&] {
         if (breakoutSaved && !Breakout_Axes.isEmpty() && controller.cmbAxis_Number->isHidden())
-            throw std::runtime_error("The breakout takes no ports now.");
+            throw NotOffered(QStringLiteral("The breakout takes no ports now."));
         ProjectReplay::selectWhenShown(controller.cmbAxis_Number, Breakout_Axes);
     });
     reconciliation.attempt(Stage::BreakoutLength, 0, [&] {

@@ -1,5 +1,7 @@
 #include "CatalogueDatabases.h"
 
+#include "shell/Globals.h"
+
 #include <gtest/gtest.h>
 
 #include <QMap>
@@ -38,57 +40,16 @@ QList<const Database*> allDatabases()
     return {&C::product(), &C::servo(), &C::directDrive(), &C::stepper()};
 }
 
-QStringList numbered(const QString& pattern, int count)
-{
-    QStringList names;
-    for (int i = 1; i <= count; ++i)
-        names << pattern.arg(i);
-    return names;
-}
-
-const QStringList kVoltageColumns = {
-    "24VDC_Drive", "48VDC_Drive", "75VDC_Drive", "120VAC_Drive", "230VAC_Drive", "460VAC_Drive",
-    "24VDC_Drive_Parallel", "48VDC_Drive_Parallel", "75VDC_Drive_Parallel", "120VAC_Drive_Parallel",
-    "230VAC_Drive_Parallel", "460VAC_Drive_Parallel"};
-
 const QStringList kFeedbackFlags = {"IncEncFeedback", "ResFeedback", "Rendat", "Endat", "SinCos", "HallOnly"};
 
 }
 
 TEST(CatalogueSchema, ProductDatabaseHoldsEveryTableAndFieldTheProgramReads)
 {
-    expectTables(C::product(), {
-        {"Drives", {"Drive Type", "Drive Name"}},
-        {"DriveControllers", {"DriveController Type", "DriveController Name"}},
-        {"Controllers", {"Controller Name"}},
-        {"Motors", {"Motor Name", "Motor Type", "Include with Drives", "Include with DriveControllers",
-                    "PartNumber Type"}},
-        {"Drive to Motor", QStringList{"Drive Name", "Motor Name", "Frame_Size", "Stack_Length", "Winding",
-                                       "Feedback", "Cable_Option", "Motor_Cable", "Feedback_Cable", "Notes",
-                                       "Drive_Notes", "Curve Database Motor Part Number"} + kVoltageColumns},
-        {"Shaft Options", {"Motor Name", "Frame_Size", "Stack_Length", "Shaft_Options"}},
-        {"Options", {"Motor Name", "Frame_Size", "Stack_Length", "Winding", "Feedback", "Cable_Option", "Options"}},
-        {"Gearhead", {"Motor Name", "Frame_Size", "Stack_Length", "GXX", "Notes"}},
-        {"Cables", {"Cable", "Length", "Cable Part Number", "Notes"}},
-        {"Drive Cross Ref", {"Drive Part Number", "Database Part Number"}},
-        {"Drive Construction", {"Drive Name", "Prefix", "DriveOnly_Controller_Portion"}},
-        {"DriveController Construction", {"DriveController Name", "Prefix", "Power Level First"}},
-        {"Drive Only Accessories", {"Drive Name", "Drive Only Accessory"}},
-        {"Drive Accessories", {"Drive Name", "Drive Accessory"}},
-        {"DriveController Accessories", {"DriveController Name", "DriveController Accessory"}},
-        {"All DriveControllers", QStringList{"DriveController Name"} + numbered("Option%1", 4)
-                                     + QStringList{"PartNumber", "JTR Ready", "DUW Ready", "Expansion IO Notes"}},
-        {"DriveController Option Names",
-         QStringList{"DriveController Name"} + numbered("Drivecontroller Option%1 Name", 4)},
-        {"All Controllers", QStringList{"Controller Name"} + numbered("Option%1", 6)
-                                + QStringList{"Part Number", "TotalAxes", "TotalServos", "TotalSteppers",
-                                              "JTR Ready", "DUW Ready", "LUMIO Ready", "Expansion IO Notes",
-                                              "Required Accessory", "TNL Axes"}},
-        {"Controller Option Names", QStringList{"Controller Name"} + numbered("Option%1 Name", 6)},
-        {"Controller Accessories", {"Controller Name", "Controller Accessory"}},
-        {"Controller to Drive", {"Controller Name", "Drive Name", "Tech", "Cable", "ControllerDriveRequired_Accessory"}},
-        {"ExpIO", {"Expansion IO Type", "DUW Number", "DUW Description", "Required Quantity"}},
-    });
+    Columns read;
+    for (const Globals::Catalogue_Column& c : Globals::Catalogue_Columns())
+        read[c.table] << c.column;
+    expectTables(C::product(), read);
 }
 
 TEST(CatalogueSchema, CurveDatabasesHoldTheTablesTheCurveBuildersRead)

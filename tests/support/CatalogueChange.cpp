@@ -8,10 +8,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
-// Pairs of changes drawn from a fixed seed: the same pairs on every run.
+// Pairs of changes chosen by their texts: the same pairs on every run.
 constexpr unsigned kPairSeed = 40;
 constexpr int kPairs = 40;
 
@@ -31,16 +32,118 @@ QString literal(const QString& value)
     return QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
-// The columns whose values a bill line or a part number takes: part numbers,
-// accessories, drive codes, prefixes and portions, shaft and motor option
-// codes, gearheads and cards. Curve keys are not among them: neither the bill
-// nor the project file holds one.
+using S = Stage;
+
+// What the guard takes a column for: a value a bill line or a part number
+// takes as it stands (a part number, accessory, drive code, prefix or
+// portion, shaft or motor option code, gearhead, card), a text shown or held
+// as it stands (notes, descriptions), or neither.
+enum Use { Read, Billed, Shown };
+
+// Every column the program reads (Globals::Catalogue_Columns), in one row:
+// the stages of the values it gives a project, which a change of it
+// reaches, and its use. A column the program reads without its row fails
+// CatalogueChange::columnsWithoutTheirRow.
+struct Columns {
+    const char* table;
+    QStringList columns;
+    QList<Stage> stages;
+    Use use = Read;
+};
+const QList<Stage> kCableStages = {S::ControllerConnection, S::MotorCableLength, S::FeedbackCableLength,
+                                   S::BreakoutLength};
+const QList<Stage> kCardStages = {S::ControllerAccessories, S::DriveControllerAccessories};
+const Columns kColumns[] = {
+    {"Drives", {"Drive Name"}, {S::Drive}},
+    {"Drives", {"Drive Type"}, {S::Technology}},
+    {"DriveControllers", {"DriveController Name"}, {S::Drive}},
+    {"DriveControllers", {"DriveController Type"}, {S::Technology}},
+    {"Controllers", {"Controller Name"}, {S::Controller}},
+    {"Motors", {"Motor Name", "Motor Type", "Include with Drives", "Include with DriveControllers", "PartNumber Type"},
+     {S::Series}},
+    {"Drive to Motor", {"Drive Name"}, {S::Drive, S::Series}},
+    {"Drive to Motor", {"Motor Name"}, {S::Series}},
+    {"Drive to Motor", {"Frame_Size", "Stack_Length", "Winding", "Feedback", "Cable_Option"}, {S::FrameSize}},
+    // The curve key is not billed: neither the bill nor the project file holds one.
+    {"Drive to Motor", {"Motor_Cable", "Feedback_Cable", "Curve Database Motor Part Number"}, {S::MotorResult}},
+    {"Drive to Motor", {"Notes", "Drive_Notes"}, {S::MotorResult}, Shown},
+    // The voltage columns offer the voltages and give the drive codes.
+    {"Drive to Motor",
+     {"24VDC_Drive", "48VDC_Drive", "75VDC_Drive", "120VAC_Drive", "230VAC_Drive", "460VAC_Drive",
+      "24VDC_Drive_Parallel", "48VDC_Drive_Parallel", "75VDC_Drive_Parallel", "120VAC_Drive_Parallel",
+      "230VAC_Drive_Parallel", "460VAC_Drive_Parallel"},
+     {S::Voltage},
+     Billed},
+    {"Shaft Options", {"Motor Name", "Frame_Size", "Stack_Length"}, {S::FourthList}},
+    {"Shaft Options", {"Shaft_Options"}, {S::FourthList}, Billed},
+    {"Options", {"Motor Name", "Frame_Size", "Stack_Length", "Winding", "Feedback", "Cable_Option"}, {S::MotorOption}},
+    {"Options", {"Options"}, {S::MotorOption}, Billed},
+    {"Gearhead", {"Motor Name", "Frame_Size", "Stack_Length"}, {S::Gearhead}},
+    {"Gearhead", {"GXX"}, {S::Gearhead}, Billed},
+    {"Gearhead", {"Notes"}, {S::Gearhead}, Shown},
+    {"Cables", {"Cable", "Length"}, kCableStages},
+    {"Cables", {"Cable Part Number"}, kCableStages, Billed},
+    {"Cables", {"Notes"}, kCableStages, Shown},
+    // The curve keys of the drives.
+    {"Drive Cross Ref", {"Drive Part Number", "Database Part Number"}, {S::DriveCode}},
+    {"Drive Construction", {"Drive Name"}, {S::DriveCode}},
+    {"Drive Construction", {"Prefix", "DriveOnly_Controller_Portion"}, {S::DriveCode}, Billed},
+    {"DriveController Construction", {"DriveController Name", "Power Level First"}, {S::DriveControllerPartNumber}},
+    {"DriveController Construction", {"Prefix"}, {S::DriveControllerPartNumber}, Billed},
+    {"Drive Only Accessories", {"Drive Name"}, {S::DriveConfiguration}},
+    {"Drive Only Accessories", {"Drive Only Accessory"}, {S::DriveConfiguration}, Billed},
+    {"Drive Accessories", {"Drive Name"}, {S::DriveConfiguration, S::DriveOffer}},
+    {"Drive Accessories", {"Drive Accessory"}, {S::DriveConfiguration, S::DriveOffer}, Billed},
+    {"DriveController Accessories", {"DriveController Name"}, {S::DriveControllerAccessories}},
+    {"DriveController Accessories", {"DriveController Accessory"}, {S::DriveControllerAccessories}, Billed},
+    {"All DriveControllers", {"DriveController Name", "Option1", "Option2", "Option3", "Option4"},
+     {S::DriveConfiguration}},
+    {"All DriveControllers", {"PartNumber"}, {S::DriveControllerResult, S::DriveControllerAccessories}, Billed},
+    {"All DriveControllers", {"JTR Ready", "DUW Ready"}, {S::DriveControllerResult, S::DriveControllerAccessories}},
+    {"All DriveControllers", {"Expansion IO Notes"}, {}, Shown},
+    {"DriveController Option Names",
+     {"DriveController Name", "Drivecontroller Option1 Name", "Drivecontroller Option2 Name",
+      "Drivecontroller Option3 Name", "Drivecontroller Option4 Name"},
+     {S::DriveConfiguration}},
+    {"All Controllers", {"Controller Name"}, {S::ControllerOptions, S::Breakout}},
+    {"All Controllers", {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"}, {S::ControllerOptions}},
+    {"All Controllers", {"Part Number"}, {S::ControllerResult}, Billed},
+    {"All Controllers", {"TotalAxes", "TotalServos", "TotalSteppers"}, {S::System}},
+    {"All Controllers", {"Required Accessory"}, {S::Breakout}, Billed},
+    // The ports complete the breakout's part ("TNL-BKn").
+    {"All Controllers", {"TNL Axes"}, {S::Breakout}},
+    {"All Controllers", {"JTR Ready", "DUW Ready", "LUMIO Ready"}, {S::ControllerResult, S::ControllerAccessories}},
+    {"All Controllers", {"Expansion IO Notes"}, {}, Shown},
+    {"Controller Option Names",
+     {"Controller Name", "Option1 Name", "Option2 Name", "Option3 Name", "Option4 Name", "Option5 Name",
+      "Option6 Name"},
+     {S::ControllerOptions}},
+    {"Controller Accessories", {"Controller Name"}, {S::ControllerAccessories}},
+    {"Controller Accessories", {"Controller Accessory"}, {S::ControllerAccessories}, Billed},
+    {"Controller to Drive", {"Controller Name", "Drive Name", "Tech"}, {S::Drive, S::ControllerConnection}},
+    {"Controller to Drive", {"Cable"}, {S::ControllerConnection}},
+    {"Controller to Drive", {"ControllerDriveRequired_Accessory"}, {S::ControllerConnection}, Billed},
+    {"ExpIO", {"Expansion IO Type", "Required Quantity"}, kCardStages},
+    {"ExpIO", {"DUW Number"}, kCardStages, Billed},
+    {"ExpIO", {"DUW Description"}, kCardStages, Shown},
+};
+
+// The column's row; a column without one is a fault of the guard.
+const Columns& rowOf(const QString& table, const QString& column)
+{
+    const auto row = std::ranges::find_if(kColumns, [&](const Columns& r) {
+        return table == QLatin1String(r.table) && r.columns.contains(column);
+    });
+    if (row == std::end(kColumns))
+        throw std::logic_error(QStringLiteral("The guard has no row for the column %1.%2 in CatalogueChange.cpp.")
+                                   .arg(table, column)
+                                   .toStdString());
+    return *row;
+}
+
 bool billedColumn(const Globals::Catalogue_Column& c)
 {
-    static const QRegularExpression billed(
-        QStringLiteral("(Part ?Number|Accessory|_Drive|_Drive_Parallel|Prefix|Portion|Options|^GXX|^DUW Number)$"));
-    return c.table != QLatin1String("Drive Cross Ref") && !c.column.startsWith(QLatin1String("Curve"))
-        && billed.match(c.column).hasMatch();
+    return rowOf(c.table, c.column).use == Billed;
 }
 
 // Another text for a value: its code, before " = ", gains a letter.
@@ -115,19 +218,34 @@ CatalogueChange make(CatalogueChange::Kind kind, const QString& table, const QSt
     return change;
 }
 
-// Pairs of a change of `firsts` and one of `seconds`, drawn from a fixed seed.
+// The two changes at once.
+CatalogueChange pairOf(const CatalogueChange& a, const CatalogueChange& b)
+{
+    return {CatalogueChange::Pair, a.statements + b.statements, a.tables + b.tables, a.removedFrom + b.removedFrom,
+            a.damaged + b.damaged, a.written + b.written, a.columns + b.columns, {}, {}};
+}
+
+// Pairs of a change of `firsts` and one of `seconds`, ranked by their texts
+// with the seed: the changes a new column or table brings take the place of
+// some pairs and leave every other pair as it was.
 void addPairs(QList<CatalogueChange>& out, const QList<CatalogueChange>& firsts, const QList<CatalogueChange>& seconds,
               unsigned seed)
 {
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<qsizetype> first(0, firsts.size() - 1);
-    std::uniform_int_distribution<qsizetype> second(0, seconds.size() - 1);
-    for (int p = 0; p < kPairs; ++p) {
-        const CatalogueChange& a = firsts.at(first(rng));
-        const CatalogueChange& b = seconds.at(second(rng));
-        out << CatalogueChange {CatalogueChange::Pair, a.statements + b.statements, a.tables + b.tables,
-                                a.removedFrom + b.removedFrom, a.damaged + b.damaged, a.written + b.written,
-                                a.columns + b.columns};
+    const auto rank = [seed](const QString& text) { return qHash(text, seed); };
+    QList<const CatalogueChange*> ranked;
+    for (const CatalogueChange& c : firsts)
+        ranked << &c;
+    const qsizetype count = std::min<qsizetype>(kPairs, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + count, ranked.end(),
+                      [&](const CatalogueChange* x, const CatalogueChange* y) { return rank(x->text()) < rank(y->text()); });
+    for (qsizetype p = 0; p < count; ++p) {
+        const CatalogueChange& a = *ranked.at(p);
+        const CatalogueChange* b = nullptr;
+        for (const CatalogueChange& c : seconds)
+            if (c.text() != a.text() && (!b || rank(a.text() + c.text()) < rank(a.text() + b->text())))
+                b = &c;
+        if (b)
+            out << pairOf(a, *b);
     }
 }
 
@@ -451,10 +569,9 @@ QString oddSql(const QString& column, const char* inserted)
 
 void oddTexts(const Globals::Catalogue_Column& c, QList<CatalogueChange>& out)
 {
-    static const QRegularExpression shown(QStringLiteral("(Notes|Description)$"));
     static const QRegularExpression level(QStringLiteral("^Option\\d+$"));
     const bool ofLevels = std::ranges::any_of(kLevelTables, [&](const auto& t) { return c.table == QLatin1String(t.first); });
-    if (!(billedColumn(c) || shown.match(c.column).hasMatch() || (ofLevels && level.match(c.column).hasMatch()))
+    if (!(rowOf(c.table, c.column).use != Read || (ofLevels && level.match(c.column).hasMatch()))
         || c.column.endsWith(QLatin1String("Options")))
         return;
     const QString column = bracketed(c.column);
@@ -584,6 +701,37 @@ QString CatalogueChange::kindName(Kind kind)
     return QLatin1String(names[kind]);
 }
 
+QList<Stage> CatalogueChange::reached() const
+{
+    QList<Stage> out;
+    for (const QString& touched : columns) {
+        const QString table = touched.section(QLatin1Char('.'), 0, -2);
+        const QString column = touched.section(QLatin1Char('.'), -1);
+        for (const Globals::Catalogue_Column& c : Globals::Catalogue_Columns())
+            if (c.table == table && (column == c.column || column == QLatin1String("*")))
+                out << rowOf(c.table, c.column).stages;
+    }
+    return out;
+}
+
+QStringList CatalogueChange::columnsWithoutTheirRow()
+{
+    QStringList out;
+    const QList<Globals::Catalogue_Column> read = Globals::Catalogue_Columns();
+    for (const Globals::Catalogue_Column& c : read)
+        if (std::ranges::count_if(kColumns, [&](const Columns& r) {
+                return c.table == QLatin1String(r.table) && r.columns.contains(c.column);
+            }) != 1)
+            out << c.table + QLatin1Char('.') + c.column;
+    for (const Columns& r : kColumns)
+        for (const QString& column : r.columns)
+            if (std::ranges::none_of(read, [&](const Globals::Catalogue_Column& c) {
+                    return c.table == QLatin1String(r.table) && c.column == column;
+                }))
+                out << QLatin1String(r.table) + QLatin1Char('.') + column;
+    return out;
+}
+
 bool CatalogueChange::changesNothing() const
 {
     return kind == Doubled || kind == Added || kind == OtherCase || kind == PlaceholderCase;
@@ -627,8 +775,6 @@ QList<CatalogueChange> CatalogueChange::all(const QString& path, const QStringLi
     for (const Globals::Catalogue_Column& c : read)
         if (billedColumn(c))
             renamedValues(base, c, heldText, out);
-    // The pairs of these stay the same as changes come after them: a session's
-    // action list names its change by its statements.
     const QList<CatalogueChange> singles = out;
     addPairs(out, singles, singles, kPairSeed);
 
@@ -668,6 +814,20 @@ bool CatalogueChange::rekey(ProjectValues& values) const
                 any = true;
             }
     return any;
+}
+
+std::optional<CatalogueChange> CatalogueChange::named(const QList<CatalogueChange>& changes, const QString& text)
+{
+    const QString between = QStringLiteral("; ");
+    for (const CatalogueChange& a : changes) {
+        if (a.text() == text)
+            return a;
+        if (text.startsWith(a.text() + between))
+            for (const CatalogueChange& b : changes)
+                if (b.text() == text.mid(a.text().size() + between.size()))
+                    return pairOf(a, b);
+    }
+    return std::nullopt;
 }
 
 CatalogueChange CatalogueChange::drawn(const QString& path, const QStringList& held, std::mt19937& rng)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "shell/Stage.h"
+
 #include <QList>
 #include <QStringList>
 
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -76,10 +79,21 @@ public:
     // below it.
     static QList<CatalogueChange> all(const QString& path, const QStringList& held,
                                       const QList<std::pair<QString, int>>& controllers = {});
+    // The stages of the values the change's columns give a project: what it reaches.
+    QList<Stage> reached() const;
+    // Each column the program reads (Globals::Catalogue_Columns) that the
+    // guard's table of columns names in no row or in more than one, and each
+    // column it names that the program does not read, as "Table.Column".
+    static QStringList columnsWithoutTheirRow();
+
     // Whether the change, applied to a catalogue, may change nothing a
     // project holds (case aside) and tell nothing: it adds rows or writes
     // names in another case.
     bool changesNothing() const;
+    // The change of `text` among `changes`, or a pair of two of them, which
+    // names a change as a session's action list keeps it whichever pairs the
+    // guard ranks first; none when it is neither.
+    static std::optional<CatalogueChange> named(const QList<CatalogueChange>& changes, const QString& text);
     // One change of all(path, held), drawn.
     static CatalogueChange drawn(const QString& path, const QStringList& held, std::mt19937& rng);
 };

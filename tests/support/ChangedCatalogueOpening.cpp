@@ -566,108 +566,15 @@ std::optional<int> catalogueAxes(const QString& path, const QString& partNumber)
                                                                                   : std::nullopt;
 }
 
-using S = Stage;
-
-// The stages of the values each column of the catalogue gives a project
-// ("*": every column of its table): a change of the column reaches them.
-struct Feeds {
-    const char* table;
-    const char* column;
-    QList<Stage> stages;
-};
-const Feeds kFeeds[] = {
-    {"Drives", "Drive Name", {S::Drive}},
-    {"Drives", "Drive Type", {S::Technology}},
-    {"DriveControllers", "DriveController Name", {S::Drive}},
-    {"DriveControllers", "DriveController Type", {S::Technology}},
-    {"Controllers", "*", {S::Controller}},
-    {"Motors", "*", {S::Series}},
-    {"Drive to Motor", "Drive Name", {S::Drive, S::Series}},
-    {"Drive to Motor", "Motor Name", {S::Series}},
-    {"Drive to Motor", "Frame_Size", {S::FrameSize}},
-    {"Drive to Motor", "Stack_Length", {S::FrameSize}},
-    {"Drive to Motor", "Winding", {S::FrameSize}},
-    {"Drive to Motor", "Feedback", {S::FrameSize}},
-    {"Drive to Motor", "Cable_Option", {S::FrameSize}},
-    {"Drive to Motor", "Motor_Cable", {S::MotorResult}},
-    {"Drive to Motor", "Feedback_Cable", {S::MotorResult}},
-    {"Drive to Motor", "Notes", {S::MotorResult}},
-    {"Drive to Motor", "Drive_Notes", {S::MotorResult}},
-    {"Drive to Motor", "Curve Database Motor Part Number", {S::MotorResult}},
-    // The voltage columns offer the voltages and give the drive codes.
-    {"Drive to Motor", "*", {S::Voltage}},
-    {"Shaft Options", "*", {S::FourthList}},
-    {"Options", "*", {S::MotorOption}},
-    {"Gearhead", "*", {S::Gearhead}},
-    {"Cables", "*", {S::ControllerConnection, S::MotorCableLength, S::FeedbackCableLength, S::BreakoutLength}},
-    {"Drive Cross Ref", "*", {S::DriveCode}},
-    {"Drive Construction", "*", {S::DriveCode}},
-    {"DriveController Construction", "*", {S::DriveControllerPartNumber}},
-    {"Drive Only Accessories", "*", {S::DriveConfiguration}},
-    {"Drive Accessories", "*", {S::DriveConfiguration, S::DriveOffer}},
-    {"DriveController Accessories", "*", {S::DriveControllerAccessories}},
-    {"All DriveControllers", "PartNumber", {S::DriveControllerResult, S::DriveControllerAccessories}},
-    {"All DriveControllers", "JTR Ready", {S::DriveControllerResult, S::DriveControllerAccessories}},
-    {"All DriveControllers", "DUW Ready", {S::DriveControllerResult, S::DriveControllerAccessories}},
-    {"All DriveControllers", "Expansion IO Notes", {}},
-    {"All DriveControllers", "*", {S::DriveConfiguration}},
-    {"DriveController Option Names", "*", {S::DriveConfiguration}},
-    {"All Controllers", "Controller Name", {S::ControllerOptions, S::Breakout}},
-    {"All Controllers", "Part Number", {S::ControllerResult}},
-    {"All Controllers", "TotalAxes", {S::System}},
-    {"All Controllers", "TotalServos", {S::System}},
-    {"All Controllers", "TotalSteppers", {S::System}},
-    {"All Controllers", "Required Accessory", {S::Breakout}},
-    // The ports complete the breakout's part ("TNL-BKn").
-    {"All Controllers", "TNL Axes", {S::Breakout}},
-    {"All Controllers", "JTR Ready", {S::ControllerResult, S::ControllerAccessories}},
-    {"All Controllers", "DUW Ready", {S::ControllerResult, S::ControllerAccessories}},
-    {"All Controllers", "LUMIO Ready", {S::ControllerResult, S::ControllerAccessories}},
-    {"All Controllers", "Expansion IO Notes", {}},
-    {"All Controllers", "*", {S::ControllerOptions}},
-    {"Controller Option Names", "*", {S::ControllerOptions}},
-    {"Controller Accessories", "*", {S::ControllerAccessories}},
-    {"Controller to Drive", "Cable", {S::ControllerConnection}},
-    {"Controller to Drive", "ControllerDriveRequired_Accessory", {S::ControllerConnection}},
-    {"Controller to Drive", "*", {S::Drive, S::ControllerConnection}},
-    {"ExpIO", "*", {S::ControllerAccessories, S::DriveControllerAccessories}},
-};
-
-// The stages the change's columns feed; `unknown` gets each column the table lacks.
-QList<Stage> reached(const CatalogueChange& change, QStringList& unknown)
-{
-    QList<Stage> out;
-    const auto feed = [&](const QString& table, const QString& column) {
-        const auto row = std::ranges::find_if(kFeeds, [&](const Feeds& f) {
-            return table == QLatin1String(f.table) && (column == QLatin1String(f.column) || QLatin1String(f.column) == "*");
-        });
-        if (row == std::end(kFeeds))
-            unknown << table + QLatin1Char('.') + column;
-        else
-            out << row->stages;
-    };
-    for (const QString& touched : change.columns) {
-        const QString table = touched.section(QLatin1Char('.'), 0, -2);
-        const QString column = touched.section(QLatin1Char('.'), -1);
-        if (column != QLatin1String("*")) {
-            feed(table, column);
-            continue;
-        }
-        for (const Globals::Catalogue_Column& c : Globals::Catalogue_Columns())
-            if (c.table == table)
-                feed(c.table, c.column);
-    }
-    return out;
-}
-
 // Whether a value at the stage lies where a change reaching those stages may
-// take it: in what leaving a reached stage leaves, or, for what only Done
-// derives, at that stage itself.
+// take it: in what leaving a reached stage leaves, or, where nothing is left
+// (what the file holds kept, or taken as Done would), at that stage itself.
 bool withinReach(Stage stage, const QList<Stage>& reach)
 {
     return std::ranges::any_of(reach, [&](Stage s) {
         const Reconciliation::Rule& rule = Reconciliation::rule(s);
-        return rule.outcome == Reconciliation::Kept ? stage == s : Dependents::within(stage, rule.leaves);
+        const bool leaves = rule.outcome == Reconciliation::Refused || rule.outcome == Reconciliation::LeftForUser;
+        return leaves ? Dependents::within(stage, rule.leaves) : stage == s;
     });
 }
 
@@ -915,10 +822,7 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
     // What the project no longer holds lies where the change reaches: in
     // what the stages of its columns leave; the counts follow the
     // configuration. (A session's project is held against its own reopening.)
-    QStringList unknown;
-    const QList<Stage> reach = reached(change, unknown);
-    for (const QString& column : unknown)
-        v.faults << QStringLiteral("the guard knows no stage the column %1 gives").arg(column);
+    const QList<Stage> reach = change.reached();
     const bool configurationChanged = !sameText(held.controller.configuration.Controller_Part_Number,
                                                 first.values.controller.configuration.Controller_Part_Number);
     for (const Dependents::Difference& d : Dependents::differences(held, first.values))

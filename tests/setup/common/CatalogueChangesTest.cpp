@@ -286,4 +286,10 @@ TEST_P(CatalogueChangesTest, EverySeedOpensAsBeforeOrIsTold)
 
 INSTANTIATE_TEST_SUITE_P(Shards, CatalogueChangesTest, ::testing::Range(0, kShards));
 
+// The guard knows what a change of every column the program reads reaches, and what the column is to a bill.
+TEST(CatalogueChangeColumns, EveryColumnTheProgramReadsHasItsOneRow)
+{
+    EXPECT_EQ(CatalogueChange::columnsWithoutTheirRow(), QStringList {});
+}
+
 } // namespace

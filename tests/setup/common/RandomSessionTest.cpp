@@ -284,10 +284,10 @@ protected:
             CatalogueChange::all(sample, QString::fromLatin1(intact.file).split(QLatin1Char('\r')) + intact.first.bill);
         // The session changes the catalogue: a change of none is no change for it.
         changes.removeIf([](const CatalogueChange& c) { return c.statements.isEmpty(); });
-        const auto change = given.isEmpty()
-            ? changes.begin() + std::uniform_int_distribution<qsizetype>(0, changes.size() - 1)(*rng)
-            : std::ranges::find(changes, given, &CatalogueChange::text);
-        if (change == changes.end())
+        const std::optional<CatalogueChange> change = given.isEmpty()
+            ? changes.at(std::uniform_int_distribution<qsizetype>(0, changes.size() - 1)(*rng))
+            : CatalogueChange::named(changes, given);
+        if (!change)
             return QStringLiteral("the change is none of the guard's: ") + given;
         // The curve databases go with it.
         for (const QString& name : QDir(QCoreApplication::applicationDirPath()).entryList({QStringLiteral("*.m?b")}))

@@ -10,6 +10,10 @@
 
 #include "common/TestFiles.h"
 
+#include "setup/common/NotOffered.h"
+#include "setup/common/ProjectReplay.h"
+#include "setup/common/Reconciliation.h"
+#include "shell/AxisRecord.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
 #include "shell/Report.h"
@@ -19,6 +23,10 @@
 
 #include <QAction>
 #include <QPushButton>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -444,5 +452,44 @@ TEST_P(ReconciliationTest, OpensAsFarAsTheCatalogueAllowsAndTellsEveryDifference
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ReconciliationTest, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using ReplayStepTest = AppFixture;
+
+// Only a value not offered is taken for one the catalogue withdrew, at Open and
+// on an axis shown again; anything else a step throws, a fault of the program,
+// goes on, wherever it is thrown.
+TEST_F(ReplayStepTest, OnlyAValueNotOfferedIsTakenForAWithdrawnOne)
+{
+    const std::function<void()> notOffered = [] { throw NotOffered(QStringLiteral("\"X\" is not offered.")); };
+    const std::function<void()> fault = [] { throw std::logic_error("a fault of the program"); };
+    struct Case {
+        const char* what;
+        std::optional<ProjectReplay::Mode> shownAgain;
+        Stage stage;
+        const std::function<void()>& step;
+        bool goesOn;
+        QString voltage;
+    };
+    for (const Case& c : {Case {"a voltage not offered", {}, Stage::Voltage, notOffered, false, QString()},
+                          Case {"a fault at the voltage", {}, Stage::Voltage, fault, true, "230VAC"},
+                          Case {"a drive not offered", {}, Stage::Drive, notOffered, true, "230VAC"},
+                          Case {"a voltage shown again", ProjectReplay::Axis, Stage::Voltage, notOffered, false, "230VAC"},
+                          Case {"a fault shown again", ProjectReplay::Axis, Stage::Voltage, fault, true, "230VAC"}}) {
+        Globals::Reset_All_State();
+        Globals::Current_Axis = 1;
+        Globals::Axis[0].Drive_Voltage = QStringLiteral("230VAC");
+        Reconciliation opening;
+        const CascadeControls controls;
+        const ProjectReplay replay(controls, c.shownAgain.value_or(ProjectReplay::Project), &opening);
+        bool goesOn = false;
+        try {
+            replay.attempt(c.stage, c.step);
+        } catch (const std::exception&) {
+            goesOn = true;
+        }
+        EXPECT_EQ(goesOn, c.goesOn) << c.what;
+        EXPECT_EQ(Globals::Axis[0].Drive_Voltage, c.voltage) << c.what;
+    }
+}
 
 } // namespace

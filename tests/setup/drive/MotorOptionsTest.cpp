@@ -248,18 +248,10 @@ TEST_F(DriveMotorOptionsTest, NoVoltageOrNoRowEndsTheStepWithEmptyTexts)
 
 TEST_F(DriveMotorOptionsTest, ServoAfterStepperOnOneDriveReportsNoWiring)
 {
-    QStringList rows;
-    for (const char* stack : {"1", "2"})
-        rows << QStringLiteral("INSERT INTO [Drive to Motor] SELECT 'SMD-48', [Motor Name], Frame_Size, "
-                               "Stack_Length, Winding, Feedback, Cable_Option, Motor_Cable, Feedback_Cable, Notes, "
-                               "Drive_Notes, [Curve Database Motor Part Number], [24VDC_Drive], [48VDC_Drive], "
-                               "[75VDC_Drive], [120VAC_Drive], [230VAC_Drive], [460VAC_Drive], "
-                               "[24VDC_Drive_Parallel], [48VDC_Drive_Parallel], [75VDC_Drive_Parallel], "
-                               "[120VAC_Drive_Parallel], [230VAC_Drive_Parallel], [460VAC_Drive_Parallel] "
-                               "FROM [Drive to Motor] WHERE [Drive Name]='BSD-48' AND Frame_Size='16' "
-                               "AND Stack_Length='%1'")
-                    .arg(QLatin1String(stack));
-    useCatalogueWith(rows);
+    // The stepper drive's copy of the servo rows, every column as it stands.
+    useCatalogueWith({"CREATE TEMP TABLE kx AS SELECT * FROM [Drive to Motor] WHERE [Drive Name]='BSD-48' AND "
+                      "Frame_Size='16' AND Stack_Length IN ('1', '2')",
+                      "UPDATE kx SET [Drive Name]='SMD-48'", "INSERT INTO [Drive to Motor] SELECT * FROM kx"});
     configure(kSxStepper);
     ASSERT_EQ(record().Motor_Wiring, "SERIES");
     configure({"", "", "KX", "16", "1", "", "", "S = Smooth Shaft", "", "B = Holding Brake"});
