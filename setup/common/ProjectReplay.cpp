@@ -110,7 +110,15 @@ QString ProjectReplay::lookUpTechnology(const AxisRecord& record) const
 
 void ProjectReplay::run(AxisRecord& record) const
 {
-    // 1. Technology, looked up for files that have none.
+    replayProduct(record);
+    replayMotorDetails(record);
+    replayMotorOption(record);
+    replayVoltageWiringAndCables(record);
+}
+
+void ProjectReplay::replayProduct(const AxisRecord& record) const
+{
+    // Technology, looked up for files that have none.
     attempt(Stage::Technology, [&] {
         if (!record.Motor_Technology.isEmpty())
             select(m_c.cmbMotor_Tech, record.Motor_Technology);
@@ -134,7 +142,10 @@ void ProjectReplay::run(AxisRecord& record) const
     attempt(Stage::Drive, [&] { selectOrClear(m_c.driveList, record.Drive_Name); });
     if (!seriesFirst)
         attempt(Stage::Series, [&] { selectOrClear(m_c.cmbMotor_Series, record.Motor_Series); });
+}
 
+void ProjectReplay::selectDetail(const AxisRecord& record, ListControl* list, qsizetype position)
+{
     // The motor's details in the order the lists take them: an empty value
     // with a value after it was the list's empty entry, chosen.
     const bool qdServo = record.Part_Number_Type == kQdServo;
@@ -145,57 +156,65 @@ void ProjectReplay::run(AxisRecord& record) const
                                   qdServo ? &AxisSelections::Feedback : &AxisSelections::Shaft_Option,
                                   &AxisSelections::Cable_Option, &AxisSelections::Motor_Option,
                                   &AxisSelections::Drive_Voltage};
-    const auto detail = [&](ListControl* list, qsizetype position) {
-        const QString& value = record.*details.at(position);
-        const bool chosenAfter = std::any_of(details.begin() + position + 1, details.end(),
-                                             [&](Field later) { return !(record.*later).isEmpty(); });
-        if (value.isEmpty() && chosenAfter && list->findEntry(QString()) >= 0)
-            select(list, QString());
-        else
-            selectOrClear(list, value);
-    };
-    attempt(Stage::FrameSize, [&] { detail(m_c.cmbFrame_size, 0); });
-    attempt(Stage::StackLength, [&] { detail(m_c.cmbStack_length, 1); });
-    attempt(Stage::Winding, [&] { detail(m_c.cmbWinding, 2); });
-    attempt(Stage::FourthList, [&] { detail(m_c.cmbFeedback, 3); });
-    const QString fifth = qdServo ? record.Feedback : record.Shaft_Option;
+    const QString& value = record.*details.at(position);
+    const bool chosenAfter = std::any_of(details.begin() + position + 1, details.end(),
+                                         [&](Field later) { return !(record.*later).isEmpty(); });
+    if (value.isEmpty() && chosenAfter && list->findEntry(QString()) >= 0)
+        select(list, QString());
+    else
+        selectOrClear(list, value);
+}
+
+void ProjectReplay::replayMotorDetails(const AxisRecord& record) const
+{
+    attempt(Stage::FrameSize, [&] { selectDetail(record, m_c.cmbFrame_size, 0); });
+    attempt(Stage::StackLength, [&] { selectDetail(record, m_c.cmbStack_length, 1); });
+    attempt(Stage::Winding, [&] { selectDetail(record, m_c.cmbWinding, 2); });
+    attempt(Stage::FourthList, [&] { selectDetail(record, m_c.cmbFeedback, 3); });
+    const QString fifth = record.Part_Number_Type == kQdServo ? record.Feedback : record.Shaft_Option;
     // The gearhead dialog adds the keyway entry to this series and frame; a
     // project saved with it needs it again.
     if (fifth == frmGear::Keyway && m_c.cmbShaft_options->findEntry(fifth) < 0
         && record.Motor_Series.compare(QLatin1String("KX"), Qt::CaseInsensitive) == 0
         && record.Frame_Size == QLatin1String("16"))
         m_c.cmbShaft_options->addItem(frmGear::Keyway);
-    attempt(Stage::FifthList, [&] { detail(m_c.cmbShaft_options, 4); });
-    attempt(Stage::CableOption, [&] { detail(m_c.cmbCable_Option, 5); });
+    attempt(Stage::FifthList, [&] { selectDetail(record, m_c.cmbShaft_options, 4); });
+    attempt(Stage::CableOption, [&] { selectDetail(record, m_c.cmbCable_Option, 5); });
+}
 
+void ProjectReplay::replayMotorOption(AxisRecord& record) const
+{
     const bool gearheadChosen = !record.Motor_Option.isEmpty() && !record.Gearhead_Code.isEmpty()
         && record.Gearhead_Code.compare(QLatin1String("GXX"), Qt::CaseInsensitive) != 0;
     if (!gearheadChosen) {
-        attempt(Stage::MotorOption, [&] { detail(m_c.cmbOptions, 6); });
-    } else {
-        // A stored gearhead is taken only where the user could have chosen it:
-        // the motor offers the gearhead option and the gearhead dialog this code.
-        const bool placeholder = std::ranges::any_of(m_c.cmbOptions->items(), [](const QString& option) {
-            return option.startsWith(QLatin1String("GXX"), Qt::CaseInsensitive);
-        });
-        attempt(Stage::MotorOption, [&] {
-            if (!placeholder && entry(m_c.cmbOptions, record.Motor_Option) < 0)
-                throw NotOffered(QStringLiteral("The motor option \"%1\" is not offered.").arg(record.Motor_Option));
-        });
-        attempt(Stage::Gearhead, [&] {
-            const QStringList gearheads = placeholder ? frmGear::Offered_Gearheads(record) : QStringList();
-            const auto code = std::ranges::find_if(
-                gearheads, [&](const QString& offered) { return ProjectFile::holds(record.Gearhead_Code, offered); });
-            if (code == gearheads.end())
-                throw NotOffered(
-                    QStringLiteral("The gearhead \"%1\" is not offered for this motor.").arg(record.Gearhead_Code));
-            // The notes stand as the file holds them: the user may have emptied them.
-            record.Gearhead_Code = *code;
-            m_c.cmbOptions->addItem(*code);
-            select(m_c.cmbOptions, *code);
-        });
+        attempt(Stage::MotorOption, [&] { selectDetail(record, m_c.cmbOptions, 6); });
+        return;
     }
+    // A stored gearhead is taken only where the user could have chosen it:
+    // the motor offers the gearhead option and the gearhead dialog this code.
+    const bool placeholder = std::ranges::any_of(m_c.cmbOptions->items(), [](const QString& option) {
+        return option.startsWith(QLatin1String("GXX"), Qt::CaseInsensitive);
+    });
+    attempt(Stage::MotorOption, [&] {
+        if (!placeholder && entry(m_c.cmbOptions, record.Motor_Option) < 0)
+            throw NotOffered(QStringLiteral("The motor option \"%1\" is not offered.").arg(record.Motor_Option));
+    });
+    attempt(Stage::Gearhead, [&] {
+        const QStringList gearheads = placeholder ? frmGear::Offered_Gearheads(record) : QStringList();
+        const auto code = std::ranges::find_if(
+            gearheads, [&](const QString& offered) { return ProjectFile::holds(record.Gearhead_Code, offered); });
+        if (code == gearheads.end())
+            throw NotOffered(
+                QStringLiteral("The gearhead \"%1\" is not offered for this motor.").arg(record.Gearhead_Code));
+        // The notes stand as the file holds them: the user may have emptied them.
+        record.Gearhead_Code = *code;
+        m_c.cmbOptions->addItem(*code);
+        select(m_c.cmbOptions, *code);
+    });
+}
 
+void ProjectReplay::replayVoltageWiringAndCables(const AxisRecord& record) const
+{
     // Only what the motor options step offered.
     const bool intoShownLists = m_mode != Project;
     attempt(Stage::Voltage, [&] {

@@ -81,6 +81,17 @@ public:
     void attempt(Stage stage, const std::function<void()>& step) const;
 
 private:
+    // The steps of run, in cascade order.
+    // The technology, the drive and the series.
+    void replayProduct(const AxisRecord& record) const;
+    // Frame size to cable option.
+    void replayMotorDetails(const AxisRecord& record) const;
+    // The motor option, or the gearhead that stands for it (its code as offered).
+    void replayMotorOption(AxisRecord& record) const;
+    void replayVoltageWiringAndCables(const AxisRecord& record) const;
+    // The motor detail at `position` in the lists' order (frame size first).
+    static void selectDetail(const AxisRecord& record, ListControl* list, qsizetype position);
+
     const CascadeControls& m_c;
     CascadeRules m_rules;
     Mode m_mode;
