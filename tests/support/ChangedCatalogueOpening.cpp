@@ -774,10 +774,13 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
         for (qsizetype i = before.size() - 1; i >= 0; --i)
             if (axes.at(i) > axesNow)
                 before.removeAt(i);
-    // A count raised, told or taken where the file held none, bills the axes up to it.
+    // A count raised, told or taken where the file held none, bills the axes up to it; so does the
+    // file's own count, which a configuration the catalogue no longer completes leaves as it is.
     const int axesBefore = intact.first.values.controller.Total_Axes;
+    const bool fileCount = kind == SetupKinds::Controller && axesNow == file.value(1040).trimmed().toInt()
+        && first.values.controller.configuration.Controller_Part_Number.isEmpty();
     const bool raised = axesNow > axesBefore
-        && (axesBefore == 0
+        && (axesBefore == 0 || fileCount
             || std::ranges::any_of(heard.claims,
                                    [](const Claim& c) { return sameText(c.what, QStringLiteral("Axis count")); })
             || std::ranges::any_of(heard.catalogueFaults,

@@ -892,6 +892,9 @@ INSTANTIATE_TEST_SUITE_P(
             "main.New = frmController_Setup", "main.Save = p2.dat", "cmbController = BMC1600", "main.Save",
             "main.Open = p2.dat", "frmControl.cmb1(0) = 16 = 16 Axes", "frmControl.cmb1(1) = R = Resolver",
             "frmControl.cmb1(2) = 0 = No I/O", "main.Save", "main.Open = p2.dat"}},
+        Regression {"ControllerNamesGone", SetupKinds::DriveController, {"main.Open = controller.dat",
+            "frmController_Setup.cmbController = BMC100",
+            "main.Catalogue = UPDATE [All Controllers] SET [Controller Name] = ''"}},
         // A count of 0 is none: no axis is kept above it.
         Regression {"NoAxisKeptAboveNoCount", SetupKinds::Controller, {"cmbMotor_Tech = Direct Drive",
             "cmbController = BMC1600", "cmdController", "frmControl.cmb1(0) = 12 = 12 Axes",
