@@ -110,8 +110,10 @@ const QString kMotorOptions = QStringLiteral(
     "ORDER BY %1;");
 
 // What names a kept list: its statement, what it takes of the rows and the values, each whole.
-QString keyOf(const QStringList& parts)
+QString keyOf(QStringList parts, const QVariantList& values)
 {
+    for (const QVariant& value : values)
+        parts << value.toString();
     QString key;
     for (const QString& part : parts)
         key += QString::number(part.size()) + QLatin1Char(':') + part;
@@ -287,14 +289,12 @@ void SelectionCascade::technologyChosen(const std::function<void()>& resetKeepin
     // The technology's lists are long on a large catalogue and the same for
     // every axis and every reopening: made once for the catalogue file.
     const QVariantList drivesBy = technologyDriveParams(technology);
-    QStringList drivesKey = {m_rules.technologyDrivesSql, m_rules.technologyDriveColumn};
-    for (const QVariant& value : drivesBy)
-        drivesKey << value.toString();
+    const QString drivesKey = keyOf({m_rules.technologyDrivesSql, m_rules.technologyDriveColumn}, drivesBy);
     // A row without a name offers nothing to choose.
-    m_c.driveList->addItems(System_Database.keptList(keyOf(drivesKey), [&] {
+    m_c.driveList->addItems(System_Database.keptList(drivesKey, [&] {
         return rows(m_rules.technologyDrivesSql, drivesBy, m_rules.technologyDriveColumn, false);
     }));
-    const QString seriesKey = keyOf({m_rules.technologySeriesSql, m_rules.includeColumn, technology});
+    const QString seriesKey = keyOf({m_rules.technologySeriesSql, m_rules.includeColumn}, {technology});
     m_c.cmbMotor_Series->addItems(System_Database.keptList(seriesKey, [&] {
         const QString name = QStringLiteral("Motor Name");
         QStringList series;

@@ -32,9 +32,32 @@ protected:
                   QString());
     }
 
+    // After the test's own handles went.
+    void TearDown() override { QSqlDatabase::removeDatabase("other program"); }
+
     QTemporaryDir dir;
     QString path;
 };
+
+// The drive names of the statement's rows, in order.
+QStringList driveNames(const Database& db, const QString& sql = "SELECT [Drive Name] FROM [Drive to Motor] ORDER BY rowid",
+                       const QVariantList& params = {})
+{
+    QStringList names;
+    for (Recordset rs = db.OpenRecordset(sql, params); !rs.eof(); rs.moveNext())
+        names << rs.text("Drive Name");
+    return names;
+}
+
+// Another program's connection to the file, which waits for no lock; the fixture removes it.
+QSqlDatabase otherProgram(const QString& path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other program");
+    db.setDatabaseName(path);
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+    db.open();
+    return db;
+}
 
 } // namespace
 
@@ -200,12 +223,9 @@ TEST_F(DatabaseTest, ReusedStatementTakesEachCallsValues)
         std::optional<UserAction::Scope> action;
         if (inAction)
             action.emplace();
-        for (const auto& c : cases) {
-            QStringList drives;
-            for (Recordset rs = db.OpenRecordset(sql, {c.series}); !rs.eof(); rs.moveNext())
-                drives << rs.text("Drive Name");
-            EXPECT_EQ(drives, c.drives) << c.series.toStdString() << (inAction ? " in an action" : "");
-        }
+        for (const auto& c : cases)
+            EXPECT_EQ(driveNames(db, sql, {c.series}), c.drives) << c.series.toStdString()
+                                                                 << (inAction ? " in an action" : "");
     }
 }
 
@@ -214,18 +234,10 @@ TEST_F(DatabaseTest, ReusedStatementTakesEachCallsValues)
 // may take the file then, which the next statement names) and when the file is written over.
 TEST_F(DatabaseTest, AnActionsReadEndsWithItAtAWaitAndWithTheFile)
 {
-    const QString sql = "SELECT [Drive Name] FROM [Drive to Motor] ORDER BY rowid";
     Database db = Database::open(path);
-    const auto drives = [&] {
-        QStringList names;
-        for (Recordset rs = db.OpenRecordset(sql); !rs.eof(); rs.moveNext())
-            names << rs.text("Drive Name");
-        return names;
-    };
-    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
-    other.setDatabaseName(path);
-    other.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
-    ASSERT_TRUE(other.open());
+    const auto drives = [&] { return driveNames(db); };
+    QSqlDatabase other = otherProgram(path);
+    ASSERT_TRUE(other.isOpen());
     {
         QSqlQuery write(other);
         const QStringList before = {"QX-205", "QX-205", "QX-410"};
@@ -261,9 +273,6 @@ TEST_F(DatabaseTest, AnActionsReadEndsWithItAtAWaitAndWithTheFile)
         UserAction::Scope next;
         EXPECT_EQ(drives(), QStringList({"NEW-1", "NEW-2"}));
     }
-    other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("other program");
 }
 
 TEST_F(DatabaseTest, UnchangedFileSharesItsConnectionReplacedFileIsReadAfresh)
@@ -295,11 +304,7 @@ TEST_F(DatabaseTest, AKeptListLastsUntilTheFileChanges)
     const auto drives = [&] {
         return db.keptList("drives", [&] {
             ++made;
-            QStringList names;
-            for (Recordset rs = db.OpenRecordset("SELECT [Drive Name] FROM [Drive to Motor] ORDER BY rowid");
-                 !rs.eof(); rs.moveNext())
-                names << rs.text("Drive Name");
-            return names;
+            return driveNames(db);
         });
     };
     const QStringList before = {"QX-205", "QX-205", "QX-410"};
@@ -316,10 +321,8 @@ TEST_F(DatabaseTest, AKeptListLastsUntilTheFileChanges)
     }
     EXPECT_EQ(made, 3);
 
-    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
-    other.setDatabaseName(path);
-    other.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
-    ASSERT_TRUE(other.open());
+    QSqlDatabase other = otherProgram(path);
+    ASSERT_TRUE(other.isOpen());
     {
         QSqlQuery write(other);
         ASSERT_TRUE(write.exec("BEGIN EXCLUSIVE"));
@@ -333,7 +336,4 @@ TEST_F(DatabaseTest, AKeptListLastsUntilTheFileChanges)
         EXPECT_EQ(drives(), before + QStringList {"QX-800"});
         EXPECT_EQ(made, 4);
     }
-    other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("other program");
 }
