@@ -4,8 +4,10 @@
 #include "curves/frmCurve.h"
 #include "platform/DatabaseError.h"
 #include "platform/DatabaseFault.h"
+#include "platform/DatabaseUnreadable.h"
 #include "platform/ListControl.h"
 #include "platform/MsgBox.h"
+#include "platform/UserAction.h"
 #include "shell/FileSearch.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
@@ -19,9 +21,14 @@ void Open(Database& db, const QString& fileName)
     try {
         db = Database::open(FileSearch::database(fileName));
     } catch (const DatabaseError& error) {
-        MsgBox::show(QStringLiteral("Database not found or already opened with exclusive rights\n")
-                         + QString::fromUtf8(error.what()),
-                     MsgBox::OKOnly, Globals::Product_Title);
+        const QString heading = QStringLiteral("Database not found or already opened with exclusive rights");
+        const QString cause = QString::fromUtf8(error.what());
+        // A user's action that needs the curve is refused whole; elsewhere the curve goes on with what it has.
+        if (UserAction::running()) {
+            UserAction::refuse(cause, heading);
+            throw DatabaseUnreadable(UserAction::told(cause, heading));
+        }
+        MsgBox::show(UserAction::told(cause, heading), MsgBox::OKOnly, Globals::Product_Title);
     }
 }
 

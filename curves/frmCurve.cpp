@@ -23,6 +23,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QValueAxis>
 
@@ -188,6 +189,24 @@ void frmCurve::Reset_Module_State()
     ServoCurveData::Servo_Drive = ServoDriveRecord();
     DDCurves::Reset_State();
     StepperCurves::Reset_State();
+}
+
+std::function<void()> frmCurve::keptState() const
+{
+    return [form = QPointer<frmCurve>(const_cast<frmCurve*>(this)), axis = m_axis, type = MotorType,
+            bus = BusVoltage, motor = MotorID, drive = DriveID, voltageClass = ServoCurveData::Line_Voltage_Class,
+            servoMotor = ServoCurveData::Servo_Motor, servoDrive = ServoCurveData::Servo_Drive] {
+        if (!form)
+            return;
+        form->m_axis = axis;
+        form->MotorType = type;
+        form->BusVoltage = bus;
+        form->MotorID = motor;
+        form->DriveID = drive;
+        ServoCurveData::Line_Voltage_Class = voltageClass;
+        ServoCurveData::Servo_Motor = servoMotor;
+        ServoCurveData::Servo_Drive = servoDrive;
+    };
 }
 
 void frmCurve::Form_Load()

@@ -64,6 +64,8 @@ public:
 
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
+    // The axis and curve it draws, and the motor and amplifier read for it.
+    std::function<void()> keptState() const override;
 
     void cmbSpeed_units_Click();
     void cmbTorque_Units_Click();

@@ -2,6 +2,8 @@
 
 #include "platform/DatabaseError.h"
 #include "platform/DatabaseFault.h"
+#include "platform/DatabaseUnreadable.h"
+#include "platform/FlagGuard.h"
 #include "platform/UserAction.h"
 
 #include <QCoreApplication>
@@ -15,7 +17,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -28,6 +32,7 @@ struct FileStamp {
     off_t size = -1;
     timespec modified {};
     timespec changed {};
+    bool regular = false;
 
     // One stat of the path (encoded as the file system takes it); a missing file has no stamp.
     static FileStamp of(const QByteArray& path)
@@ -35,8 +40,9 @@ struct FileStamp {
         struct stat info {};
         if (::stat(path.constData(), &info) != 0)
             return {};
-        return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+        return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim, S_ISREG(info.st_mode)};
     }
+    bool exists() const { return size >= 0; }
     bool operator==(const FileStamp& other) const
     {
         return device == other.device && inode == other.inode && size == other.size
@@ -46,6 +52,27 @@ struct FileStamp {
 private:
     static bool same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 };
+
+// SQLite's file change counter (header bytes 24 to 27): another program's
+// write changes it also where the clock leaves the modification time as it was.
+quint32 changeCounter(const QByteArray& path)
+{
+    // Never waits: the path was a regular file a moment ago, but need not be now.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return 0;
+    unsigned char bytes[4] = {};
+    const bool read = ::pread(fd, bytes, sizeof bytes, 24) == static_cast<ssize_t>(sizeof bytes);
+    ::close(fd);
+    return read ? (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | bytes[3] : 0;
+}
+
+// The running action cannot read the file: refused, and what reads goes no further.
+[[noreturn]] void refuse(const DatabaseUnreadable& cause)
+{
+    UserAction::refuse(QString::fromUtf8(cause.what()));
+    throw cause;
+}
 
 // How long a statement waits for a lock another connection holds.
 constexpr int kBusyWaitMs = 1000;
@@ -65,29 +92,31 @@ bool isLock(const QSqlError& error)
 
 // What the file itself is wrong with, by SQLite's code: held by another
 // program, damaged (SQLITE_CORRUPT), no database at all (SQLITE_NOTADB).
-DatabaseFault fileFault(const QString& path, const QSqlError& error)
+DatabaseUnreadable fileFault(const QString& path, const QSqlError& error)
 {
     if (isLock(error))
-        return DatabaseFault::inUse(path);
+        return DatabaseUnreadable::inUse(path);
     switch (sqliteCode(error)) {
     case 11:
-        return DatabaseFault::damaged(path);
+        return DatabaseUnreadable::damaged(path);
     case 26:
-        return DatabaseFault::notADatabase(path);
+        return DatabaseUnreadable::notADatabase(path);
     default:
-        return DatabaseFault::unreadable(path);
+        return DatabaseUnreadable::unreadable(path);
     }
 }
 
-// The failed statement's fault, never its text: the missing table or column by name.
-DatabaseFault failure(const QString& path, const QSqlError& error)
+// The failed statement's fault, never its text: the missing table or column
+// by name, else the file that cannot be read.
+[[noreturn]] void fail(const QString& path, const QSqlError& error)
 {
     static const QRegularExpression missing(QStringLiteral("no such (table|column): (.+)$"));
     const QRegularExpressionMatch m = missing.match(error.databaseText().trimmed());
     if (!m.hasMatch())
-        return fileFault(path, error);
-    return m.captured(1) == QLatin1String("table") ? DatabaseFault::missingTable(path, m.captured(2))
-                                                   : DatabaseFault::missingColumn(path, m.captured(2));
+        refuse(fileFault(path, error));
+    if (m.captured(1) == QLatin1String("table"))
+        throw DatabaseFault::missingTable(path, m.captured(2));
+    throw DatabaseFault::missingColumn(path, m.captured(2));
 }
 
 // A statement's bound values, each value's type and Null kept apart (an
@@ -117,13 +146,15 @@ QString valuesKey(const QVariantList& params)
 
 } // namespace
 
-class Database::Connection {
+class Database::Connection : public std::enable_shared_from_this<Connection> {
 public:
     explicit Connection(const QString& path)
         : m_path(path)
         , m_file(QFile::encodeName(path))
         , m_name(QStringLiteral("quenro-db-%1").arg(++s_counter))
         , m_stamp(FileStamp::of(m_file))
+        , m_changeCounter(changeCounter(m_file))
+        , m_opening(++s_openings)
     {
         live().insert(this);
         // Connections still open when the application object goes (the global
@@ -146,25 +177,21 @@ public:
     QString m_path;
     QByteArray m_file;
     QString m_name;
+    // The file as the connection last opened it.
     FileStamp m_stamp;
+    quint32 m_changeCounter = 0;
+    quint64 m_opening = 0;
     // Prepared statements by their text.
     QHash<QString, QSqlQuery> m_statements;
 
-    // A live connection to the file, for a new handle to share. One whose
-    // file changed since is not shared, and what it read in this action goes.
+    // The live connection to the file, for a new handle to share.
     static std::shared_ptr<Connection> shared(const QString& path)
     {
         auto it = opened().find(path);
         if (it == opened().end())
             return nullptr;
         std::shared_ptr<Connection> c = it->lock();
-        if (!c || c->m_released)
-            return nullptr;
-        if (!(c->m_stamp == FileStamp::of(c->m_file))) {
-            c->endRead();
-            return nullptr;
-        }
-        return c;
+        return c && !c->m_released ? c : nullptr;
     }
     static void remember(const std::shared_ptr<Connection>& c) { opened().insert(c->m_path, c); }
 
@@ -175,12 +202,21 @@ public:
             c->release();
     }
 
+    // The check every opening of the file must pass; a new one is run.
+    void setCheck(Check check)
+    {
+        if (check && check != m_check) {
+            m_check = check;
+            m_checked = false;
+        }
+    }
+
     // Throws the file's fault when it cannot be read now. In an action the
     // first statement of its read does it, and holds the file readable until
     // the read ends.
     void probe()
     {
-        enterRead();
+        begin();
         if (m_holding)
             return;
         execute(QStringLiteral("SELECT count(*) FROM sqlite_master"), {});
@@ -191,7 +227,7 @@ public:
     // file; elsewhere every statement reads the file on its own.
     Recordset read(const QString& sql, const QVariantList& params)
     {
-        enterRead();
+        begin();
         if (!m_reading)
             return execute(sql, params);
         // By statement, then by values: the statement's text is hashed, never copied.
@@ -232,7 +268,36 @@ public:
             c->endRead();
     }
 
+    // Opens the SQLite connection to the file, read-only.
+    void connect()
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (!db.isValid()) {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+            db.setDatabaseName(m_path);
+            // Read-only: SQLite then never creates or changes the file. A writer's
+            // commit holds the file for moments; a lock held longer is another
+            // program's use of the file, told after this wait.
+            db.setConnectOptions(
+                QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
+        }
+        if (!db.open())
+            refuse(fileFault(m_path, db.lastError()));
+    }
+
 private:
+    // Before a statement: in an action the action's read of the file, begun
+    // (following the file) by its first statement; elsewhere the file followed
+    // for this statement alone. Nothing is read for a refused action.
+    void begin()
+    {
+        if (UserAction::refused())
+            throw DatabaseUnreadable(UserAction::refusalCause());
+        enterRead();
+        if (!m_reading)
+            follow();
+    }
+
     // Begins the action's read, anew when the file changed during it.
     void enterRead()
     {
@@ -242,11 +307,69 @@ private:
         if (m_reading && now == m_readStamp)
             return;
         endRead();
+        follow();
+        // A check run on a new opening has begun the read already.
+        if (m_reading)
+            return;
         // Without a transaction each statement goes on reading on its own.
         if (!control(QStringLiteral("BEGIN")))
             return;
         m_reading = true;
         m_readStamp = now;
+    }
+
+    // The file the path names now: one gone cannot be read; one replaced or
+    // written since the connection opened it is opened afresh, as a new
+    // catalogue from the maker is, and checked again.
+    void follow()
+    {
+        if (m_checking || m_released)
+            return;
+        const FileStamp now = FileStamp::of(m_file);
+        if (!now.exists())
+            refuse(DatabaseUnreadable::notFound(m_path));
+        if (!now.regular)
+            refuse(DatabaseUnreadable::notRegular(m_path));
+        const quint32 counter = changeCounter(m_file);
+        if (!(now == m_stamp) || counter != m_changeCounter)
+            reopen(now, counter);
+        if (!m_checked)
+            runCheck();
+    }
+
+    void reopen(const FileStamp& now, quint32 counter)
+    {
+        endRead();
+        m_results.clear();
+        m_kept.clear();
+        m_statements.clear();
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        m_checked = false;
+        connect();
+        m_stamp = now;
+        m_changeCounter = counter;
+        m_opening = ++s_openings;
+    }
+
+    // What the check throws refuses the file, until an opening passes it.
+    void runCheck()
+    {
+        if (m_check) {
+            const FlagGuard checking(m_checking, true);
+            Database handle;
+            handle.m_connection = shared_from_this();
+            try {
+                m_check(handle);
+            } catch (const DatabaseUnreadable&) {
+                throw;
+            } catch (const DatabaseError& e) {
+                refuse(DatabaseUnreadable(QString::fromUtf8(e.what())));
+            }
+        }
+        m_checked = true;
     }
 
     void endRead()
@@ -292,14 +415,14 @@ private:
         QSqlError error;
         QSqlQuery* statement = prepared(sql, &error);
         if (!statement)
-            throw failure(m_path, error);
+            fail(m_path, error);
         QSqlQuery& query = *statement;
         for (int i = 0; i < params.size(); ++i)
             query.bindValue(i, params.at(i));
         if (!query.exec()) {
             error = query.lastError();
             m_statements.remove(sql);
-            throw failure(m_path, error);
+            fail(m_path, error);
         }
 
         const QSqlRecord record = query.record();
@@ -351,6 +474,10 @@ private:
     }
 
     bool m_released = false;
+    Check m_check = nullptr;
+    // The opening passed the check (one without a check passes).
+    bool m_checked = false;
+    bool m_checking = false;
     // A transaction is open for the action's read.
     bool m_reading = false;
     // A statement of the read succeeded: the file stays readable until it ends.
@@ -362,47 +489,43 @@ private:
     FileStamp m_keptStamp;
     QHash<QString, QStringList> m_kept;
     static inline quint64 s_counter = 0;
+    static inline quint64 s_openings = 0;
 };
 
-Database Database::open(const QString& path)
+Database Database::open(const QString& path, Check check)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw DatabaseError(QStringLiteral("The database file %1 was not found.").arg(path));
+        refuse(DatabaseUnreadable::notFound(path));
     if (info.isDir())
-        throw DatabaseError(QStringLiteral("The database file %1 is a folder.").arg(path));
+        refuse(DatabaseUnreadable::folder(path));
     if (!info.isFile())
-        throw DatabaseError(QStringLiteral("The database file %1 is not a regular file.").arg(path));
+        refuse(DatabaseUnreadable::notRegular(path));
     if (!info.isReadable())
-        throw DatabaseError(QStringLiteral("The database file %1 may not be read.").arg(path));
+        refuse(DatabaseUnreadable::mayNotBeRead(path));
 
     Database result;
-    // A kept connection is read too: another program may hold the unchanged file.
+    // A kept connection is read too: another program may hold the unchanged
+    // file, or have put another in its place.
     result.m_connection = Connection::shared(info.absoluteFilePath());
-    if (result.m_connection) {
-        result.m_connection->probe();
-        return result;
+    const bool fresh = !result.m_connection;
+    if (fresh) {
+        result.m_connection = std::make_shared<Connection>(info.absoluteFilePath());
+        // Registered after the SQL module set up its connection list and its null
+        // statement (a statement asks for it when it goes), so that an exit with
+        // the application object alive closes ours before they go.
+        static const bool closedAtExit = [] {
+            const QSqlQuery none;
+            std::atexit(&Connection::closeAll);
+            return true;
+        }();
+        (void)closedAtExit;
+        result.m_connection->connect();
     }
-    result.m_connection = std::make_shared<Connection>(info.absoluteFilePath());
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), result.m_connection->m_name);
-    // Registered after the SQL module set up its connection list and its null
-    // statement (a statement asks for it when it goes), so that an exit with
-    // the application object alive closes ours before they go.
-    static const bool closedAtExit = [] {
-        const QSqlQuery none;
-        std::atexit(&Connection::closeAll);
-        return true;
-    }();
-    (void)closedAtExit;
-    db.setDatabaseName(info.absoluteFilePath());
-    // Read-only: SQLite then never creates or changes the file. A writer's
-    // commit holds the file for moments; a lock held longer is another
-    // program's use of the file, told after this wait.
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
-    if (!db.open())
-        throw fileFault(path, db.lastError());
+    result.m_connection->setCheck(check);
     result.m_connection->probe();
-    Connection::remember(result.m_connection);
+    if (fresh)
+        Connection::remember(result.m_connection);
     return result;
 }
 
@@ -413,9 +536,9 @@ void Database::requireReadable() const
     m_connection->probe();
 }
 
-bool Database::fileChanged() const
+quint64 Database::opening() const
 {
-    return m_connection && !(m_connection->m_stamp == FileStamp::of(m_connection->m_file));
+    return m_connection ? m_connection->m_opening : 0;
 }
 
 QStringList Database::tableNames() const

@@ -15,12 +15,19 @@ class Database {
 public:
     Database() = default;
 
-    // Throws DatabaseError for a missing, unreadable or non-database file
-    // (DatabaseFault for one another program holds); never creates a file.
-    // While a connection to the same file is alive and the file has not
-    // changed since it was opened, the handle shares it; the file is read
-    // either way, so that it opens only when it can be read now.
-    static Database open(const QString& path);
+    // What a file must hold to be taken: throws DatabaseError naming what it lacks.
+    using Check = void (*)(const Database&);
+
+    // Throws DatabaseUnreadable (refusing the running user action) for a
+    // missing, unreadable or non-database file, or one that fails the check;
+    // never creates a file. While a connection to the file is alive, the
+    // handle shares it; the file is read either way, so that it opens only
+    // when it can be read now.
+    // Every handle reads the file the path names now: before a statement
+    // (in a user action, before its first), a file replaced or written by
+    // another program since the connection opened it is opened afresh and
+    // checked again, and one gone cannot be read.
+    static Database open(const QString& path, Check check = nullptr);
 
     bool isOpen() const { return m_connection != nullptr; }
     QString path() const;
@@ -31,13 +38,14 @@ public:
     {
         return m_connection && m_connection == other.m_connection;
     }
-    // Whether the file was changed or replaced since the connection opened it.
-    bool fileChanged() const;
+    // Which opening of its file the connection reads: another after the file
+    // was replaced or written since.
+    quint64 opening() const;
     // The names of the file's tables.
     QStringList tableNames() const;
-    // Throws DatabaseFault when the file cannot be read now (held by another
-    // program, damaged since it opened). Within a user action the file stays
-    // readable from then until the action ends or waits.
+    // Throws DatabaseUnreadable when the file cannot be read now (held by
+    // another program, damaged since it opened). Within a user action the file
+    // stays readable from then until the action ends or waits.
     void requireReadable() const;
     // Throws DatabaseFault when the file lacks the table or one of its
     // columns; a table without rows has both.
@@ -49,7 +57,9 @@ public:
     // statement run again with the same values returns what it read, until
     // the action ends or waits or the file changes. A failing statement
     // throws DatabaseFault with a short text naming the missing table or
-    // column, or the file as in use by another program, never the statement.
+    // column, or DatabaseUnreadable naming the file as in use by another
+    // program (or damaged), never the statement. Within a refused action
+    // nothing is read.
     Recordset OpenRecordset(const QString& sql, const QVariantList& params = {}) const;
 
     // A list made from the file's rows (by `make`, through OpenRecordset),

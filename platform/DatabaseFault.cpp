@@ -46,26 +46,6 @@ DatabaseFault DatabaseFault::badValue(const QString& path, const QString& table,
                              .arg(database(path), wanted, column(table, name), key.join(QStringLiteral("\", \""))));
 }
 
-DatabaseFault DatabaseFault::inUse(const QString& path)
-{
-    return DatabaseFault(QStringLiteral("%1 is in use by another program.").arg(database(path)));
-}
-
-DatabaseFault DatabaseFault::unreadable(const QString& path)
-{
-    return DatabaseFault(QStringLiteral("%1 cannot be read.").arg(database(path)));
-}
-
-DatabaseFault DatabaseFault::damaged(const QString& path)
-{
-    return DatabaseFault(QStringLiteral("%1 is damaged.").arg(database(path)));
-}
-
-DatabaseFault DatabaseFault::notADatabase(const QString& path)
-{
-    return DatabaseFault(QStringLiteral("The file %1 is not a database.").arg(QFileInfo(path).fileName()));
-}
-
 QString DatabaseFault::partNumberChanged(const QString& path, const QString& description, const QString& saved,
                                          const QString& now)
 {

@@ -5,10 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// A fault of the database file itself, told the user as what the file lacks
-// or holds wrongly, so that nothing else is blamed for it: a table, a column,
-// a row, a value, the file held by another program, damaged or no database at
-// all. Every such text is built here, in one wording.
+// A fault of the database file's content, told the user as what the file
+// lacks or holds wrongly, so that nothing else is blamed for it: a table, a
+// column, a row, a value. Every such text is built here, in one wording. A
+// file that cannot be read at all is DatabaseUnreadable.
 class DatabaseFault : public DatabaseError {
 public:
     static DatabaseFault missingTable(const QString& path, const QString& table);
@@ -24,10 +24,6 @@ public:
     // The same for a row keyed by several columns, their values in order.
     static DatabaseFault badValue(const QString& path, const QString& table, const QString& column,
                                   const QStringList& key, const QString& wanted);
-    static DatabaseFault inUse(const QString& path);
-    static DatabaseFault unreadable(const QString& path);
-    static DatabaseFault damaged(const QString& path);
-    static DatabaseFault notADatabase(const QString& path);
 
     // No fault but a change, told in the same wording: the line of the bill
     // of material `description` for which the database gives the part number

@@ -55,6 +55,8 @@ QString FileDialog::startFolder()
 
 std::optional<QString> FileDialog::show(QWidget* parent, Mode mode, const Settings& settings)
 {
+    if (UserAction::refused())
+        return std::nullopt;
     UserAction::waits();
     if (Seam* seam = Seam::current()) {
         seam->m_calls.append(Seam::Call{mode, settings, startFolder()});

@@ -4,6 +4,7 @@
 #include "platform/ListEntries.h"
 
 #include <QAbstractItemView>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -137,8 +138,11 @@ void ListControl::choose(int index)
 {
     if (index < 0 || index >= count())
         return;
-    select(index);
-    HandlerCall::fromEventLoop(m_handler);
+    // The choice is the action's own: what the action keeps shows the list before it.
+    HandlerCall::fromEventLoop([this, index] {
+        select(index);
+        runClick();
+    });
 }
 
 bool ListControl::choose(const QString& text)
@@ -211,8 +215,18 @@ void ListControl::restore(const QStringList& entries, int index)
 
 void ListControl::onActivated(int)
 {
-    m_former = m_settled;
-    m_settled = currentIndex();
     // A user's choice arrives through the event loop: nothing may escape here.
-    HandlerCall::fromEventLoop(m_handler);
+    HandlerCall::fromEventLoop([this] {
+        m_former = m_settled;
+        m_settled = currentIndex();
+        runClick();
+    });
+}
+
+std::function<void()> ListControl::shownNow() const
+{
+    return [list = QPointer<ListControl>(const_cast<ListControl*>(this)), items = m_items, index = m_settled] {
+        if (list)
+            list->restore(items, index);
+    };
 }

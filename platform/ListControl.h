@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ShownState.h"
+
 #include <QComboBox>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ class ListEntries;
 // user's choice always runs it, also when the same entry is picked again.
 // The mouse wheel picks entries only while the list has the keyboard focus;
 // over any other list it scrolls what lies behind, and it never gives focus.
-class ListControl : public QComboBox {
+class ListControl : public QComboBox, public ShownState::Control {
     Q_OBJECT
 public:
     explicit ListControl(QWidget* parent = nullptr);
@@ -60,6 +62,10 @@ public:
     // The choice now running (or run last) taken back: the former selection
     // shown again, running no handler.
     void takeBack() { restore(items(), formerIndex()); }
+
+    // The entries and the selection this class last left: a user's choice
+    // that has changed the index but not yet reported itself is not shown.
+    std::function<void()> shownNow() const override;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

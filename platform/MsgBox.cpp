@@ -137,6 +137,9 @@ static int execScrolling(const QMessageBox& box, const QSize& available)
 
 MsgBox::Answer MsgBox::show(const QString& prompt, Buttons buttons, const QString& title, Icon icon)
 {
+    // What a refused action asks counts for nothing: it is put back and its cause told once.
+    if (UserAction::refused())
+        return escapeAnswer(buttons);
     UserAction::waits();
     if (Seam* seam = Seam::current())
         return seam->answer({prompt, buttons, title, icon});

@@ -2,14 +2,19 @@
 
 #include "platform/HandlerCall.h"
 
+#include <QPointer>
 #include <QSignalBlocker>
 
 MultiList::MultiList(QWidget* parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::MultiSelection);
-    connect(this, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem*) { HandlerCall::fromEventLoop(m_handler); });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
+        HandlerCall::fromEventLoop([this] {
+            settle();
+            runClick();
+        });
+    });
 }
 
 void MultiList::setClickHandler(std::function<void()> handler)
@@ -21,12 +26,14 @@ void MultiList::addItem(const QString& text)
 {
     const QSignalBlocker blocker(this);
     QListWidget::addItem(text);
+    settle();
 }
 
 void MultiList::clear()
 {
     const QSignalBlocker blocker(this);
     QListWidget::clear();
+    settle();
 }
 
 QString MultiList::list(int index) const
@@ -58,8 +65,8 @@ void MultiList::setSelected(int index, bool on)
         const QSignalBlocker blocker(this);
         it->setSelected(on);
     }
-    if (m_handler)
-        m_handler();
+    settle();
+    runClick();
 }
 
 QList<int> MultiList::selectedRows() const
@@ -76,9 +83,39 @@ void MultiList::choose(int index)
     QListWidgetItem* it = item(index);
     if (!it)
         return;
-    {
-        const QSignalBlocker blocker(this);
-        it->setSelected(!it->isSelected());
-    }
-    HandlerCall::fromEventLoop(m_handler);
+    HandlerCall::fromEventLoop([this, it] {
+        {
+            const QSignalBlocker blocker(this);
+            it->setSelected(!it->isSelected());
+        }
+        settle();
+        runClick();
+    });
+}
+
+void MultiList::settle()
+{
+    m_settled = selectedRows();
+}
+
+void MultiList::runClick()
+{
+    if (m_handler)
+        m_handler();
+}
+
+std::function<void()> MultiList::shownNow() const
+{
+    return [list = QPointer<MultiList>(const_cast<MultiList*>(this)), items = items(), rows = m_settled] {
+        if (!list)
+            return;
+        const QSignalBlocker blocker(list.data());
+        if (list->items() != items) {
+            list->QListWidget::clear();
+            list->QListWidget::addItems(items);
+        }
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setSelected(rows.contains(i));
+        list->settle();
+    };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ShownState.h"
+
 #include <QListWidget>
 
 #include <functional>
@@ -7,7 +9,7 @@
 // A multi-select list box with the same event rules as ListControl: filling
 // and clearing run nothing, a selection changed by code runs the Click handler
 // when it changes, a user's click always runs it.
-class MultiList : public QListWidget {
+class MultiList : public QListWidget, public ShownState::Control {
     Q_OBJECT
 public:
     explicit MultiList(QWidget* parent = nullptr);
@@ -27,6 +29,15 @@ public:
     // A user's click on an entry: toggles it and always runs the handler.
     void choose(int index);
 
+    // The entries and the selection this class last left: a click that has
+    // changed the selection but not yet reported itself is not shown.
+    std::function<void()> shownNow() const override;
+
 private:
+    // Takes the selection as it stands as the one shown.
+    void settle();
+    void runClick();
+
     std::function<void()> m_handler;
+    QList<int> m_settled;
 };

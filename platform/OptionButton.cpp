@@ -2,13 +2,18 @@
 
 #include "platform/HandlerCall.h"
 
+#include <QPointer>
 #include <QSignalBlocker>
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent)
 {
-    connect(this, &QAbstractButton::clicked, this,
-            [this](bool) { HandlerCall::fromEventLoop(m_handler); });
+    connect(this, &QAbstractButton::clicked, this, [this](bool) {
+        HandlerCall::fromEventLoop([this] {
+            settle();
+            runClick();
+        });
+    });
 }
 
 void OptionButton::setClickHandler(std::function<void()> handler)
@@ -30,15 +35,45 @@ void OptionButton::setValue(bool on)
         setChecked(on);
         setAutoExclusive(exclusive);
     }
-    if (on && m_handler)
-        m_handler();
+    settle();
+    if (on)
+        runClick();
 }
 
 void OptionButton::choose()
 {
-    {
-        const QSignalBlocker blocker(this);
-        setChecked(true);
-    }
-    HandlerCall::fromEventLoop(m_handler);
+    HandlerCall::fromEventLoop([this] {
+        {
+            const QSignalBlocker blocker(this);
+            setChecked(true);
+        }
+        settle();
+        runClick();
+    });
+}
+
+void OptionButton::settle()
+{
+    // Checking one button of an exclusive group clears the others.
+    const QList<OptionButton*> group = parentWidget() && autoExclusive()
+        ? parentWidget()->findChildren<OptionButton*>(QString(), Qt::FindDirectChildrenOnly)
+        : QList<OptionButton*> {this};
+    for (OptionButton* button : group)
+        button->m_settled = button->isChecked();
+}
+
+void OptionButton::runClick()
+{
+    if (m_handler)
+        m_handler();
+}
+
+std::function<void()> OptionButton::shownNow() const
+{
+    return [button = QPointer<OptionButton>(const_cast<OptionButton*>(this)), on = m_settled] {
+        if (!button)
+            return;
+        ShownState::setCheckedAlone(button, on);
+        button->m_settled = on;
+    };
 }

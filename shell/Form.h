@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 // A window of the program: created and loaded on first use through Forms,
@@ -73,8 +74,13 @@ public:
     const std::optional<Subject>& subject() const { return m_subject; }
     // A window being unloaded configures nothing any more.
     void forgetSubject() { m_subject.reset(); }
+    // What it configured before, put back as it was.
+    void restoreSubject(const std::optional<Subject>& subject) { m_subject = subject; }
     // How a drop closes it: as its Cancel would, where it has one.
     virtual void closeAsCancel() { Unload(); }
+    // What the window holds beyond its controls and subject, as a call that
+    // puts it back (a refused user action does); none where it holds nothing more.
+    virtual std::function<void()> keptState() const { return {}; }
 
     QMdiSubWindow* subWindow() const { return m_sub; }
     QWidget* frameWidget();

@@ -1,12 +1,15 @@
 #include "shell/Forms.h"
 
+#include "platform/UserAction.h"
 #include "shell/Form.h"
+#include "shell/ProgramSnapshot.h"
 
 #include <QHash>
 #include <QMdiArea>
 #include <QPointer>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -14,6 +17,9 @@ struct Registry {
     QHash<QString, Forms::Factory> factories;
     // Insertion order, so unloading everything goes newest first.
     QList<QPair<QString, QPointer<Form>>> instances;
+    // Unloaded in the user action that runs: destroyed when it ends, or back
+    // where it is refused.
+    QList<QPointer<Form>> unloaded;
     QPointer<QMdiArea> area;
 };
 
@@ -36,6 +42,8 @@ int indexOf(const QString& name)
 
 void Forms::registerForm(const QString& name, Factory factory)
 {
+    // Where there are forms, a refused user action puts them back as they were.
+    ProgramSnapshot::install();
     registry().factories.insert(name, std::move(factory));
 }
 
@@ -108,7 +116,10 @@ void Forms::unload(const QString& name)
         registry().instances.removeAt(i);
     form->Form_Terminate();
     form->Hide();
-    form->deleteLater();
+    if (UserAction::running())
+        registry().unloaded.append(form);
+    else
+        form->deleteLater();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -154,4 +165,40 @@ void Forms::unloadAll()
             }
         }
     }
+}
+
+QList<Forms::Entry> Forms::entries()
+{
+    QList<Entry> out;
+    for (const auto& [name, form] : registry().instances)
+        if (form)
+            out.append({name, form});
+    return out;
+}
+
+void Forms::putBack(const QList<Entry>& kept)
+{
+    auto& r = registry();
+    QList<QPointer<Form>> keptForms;
+    for (const Entry& entry : kept)
+        keptForms.append(entry.form);
+    for (const auto& [name, form] : std::as_const(r.instances))
+        if (form && !keptForms.contains(form)) {
+            form->forgetSubject();
+            form->Hide();
+            form->deleteLater();
+        }
+    r.instances.clear();
+    for (const Entry& entry : kept)
+        if (entry.form) {
+            r.instances.append({entry.name, entry.form});
+            r.unloaded.removeAll(entry.form);
+        }
+}
+
+void Forms::destroyUnloaded()
+{
+    for (const QPointer<Form>& form : std::exchange(registry().unloaded, {}))
+        if (form)
+            form->deleteLater();
 }

@@ -3,6 +3,7 @@
 #include "shell/Form.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -48,7 +49,8 @@ public:
     }
 
     // Runs Form_Unload (which may cancel) and Form_Terminate, then destroys the
-    // form. Nothing happens for a form that is not loaded.
+    // form (in a user action: when the action ends, unless it is refused and
+    // the form comes back). Nothing happens for a form that is not loaded.
     static void unload(const QString& name);
     template <class T>
     static void unload()
@@ -64,4 +66,16 @@ public:
 
     // Unloads every form (tests end with a clean registry).
     static void unloadAll();
+
+    // The loaded forms in the order they were loaded, as a user action keeps them.
+    struct Entry {
+        QString name;
+        QPointer<Form> form;
+    };
+    static QList<Entry> entries();
+    // The forms put back to those entries, running no handler: a form loaded
+    // since goes, one unloaded since comes back (hidden; its window shows it).
+    static void putBack(const QList<Entry>& kept);
+    // The forms a user action unloaded are destroyed once it ends.
+    static void destroyUnloaded();
 };

@@ -1,9 +1,10 @@
 #include "shell/Globals.h"
 
 #include "platform/DatabaseError.h"
+#include "platform/DatabaseUnreadable.h"
 #include "platform/DiskFile.h"
-#include "platform/ListControl.h"
 #include "platform/MsgBox.h"
+#include "platform/UserAction.h"
 #include "platform/Win1252.h"
 #include "shell/FileSearch.h"
 #include "shell/Form.h"
@@ -32,9 +33,9 @@ QString s_testAppFolder;
 // Holds the product database's connection from one Reset to the next, so that
 // a Reset reopens the file only when it changed.
 Database s_productDatabase;
-// The catalogue connection last found whole: an unchanged file is not read
-// for its tables at every Open again.
-Database s_checkedCatalogue;
+// The opening of the catalogue last found whole: an unchanged file is not
+// read for its tables at every Open again.
+quint64 s_checkedOpening = 0;
 
 // The product catalogue as the program reads it: every table a form or
 // dialog reads, with the columns it reads. A file holding none of these
@@ -175,6 +176,7 @@ const QList<CatalogueTable> kCatalogue = {
       QStringLiteral("Required Quantity")}},
 };
 
+// A file holding none of the catalogue's tables is not the catalogue.
 void requireCatalogue(const Database& db)
 {
     for (const QString& table : db.tableNames())
@@ -222,7 +224,7 @@ void Reset_All_State()
     sharedState = State();
     Axis = {};
     s_productDatabase = Database();
-    s_checkedCatalogue = Database();
+    s_checkedOpening = 0;
     frmAccessories::strExpIO.clear();
     frmAccessories::strExpIO_Note.clear();
     s_testAppFolder.clear();
@@ -234,6 +236,26 @@ void Add_State_Reset(State_Reset reset)
 {
     if (reset && !s_moduleResets.contains(reset))
         s_moduleResets.append(reset);
+}
+
+Kept_State::Kept_State()
+    : m_state(sharedState)
+    , m_axis(Axis)
+    , m_expIO(frmAccessories::strExpIO)
+    , m_expIONote(frmAccessories::strExpIO_Note)
+    , m_productDatabase(s_productDatabase)
+    , m_checkedOpening(s_checkedOpening)
+{
+}
+
+void Kept_State::putBack() const
+{
+    sharedState = m_state;
+    Axis = m_axis;
+    frmAccessories::strExpIO = m_expIO;
+    frmAccessories::strExpIO_Note = m_expIONote;
+    s_productDatabase = m_productDatabase;
+    s_checkedOpening = m_checkedOpening;
 }
 
 void Set_App_Folder_For_Tests(const QString& folder)
@@ -258,27 +280,19 @@ void Open_Database()
         App_Path = path.chopped(fileName.size());
         // An unchanged file keeps its connection and its prepared statements;
         // it is read all the same, as another program may hold it.
-        Database opened = Database::open(path);
-        // A kept connection was checked when it was opened.
-        if (!opened.sharesConnectionWith(s_productDatabase))
-            requireCatalogue(opened);
+        Database opened = Database::open(path, &requireCatalogue);
         s_productDatabase = opened;
         System_Database = opened;
-    } catch (const DatabaseError&) {
-        MsgBox::show(QStringLiteral("Database not found or opened with exclusive rights"), MsgBox::OKOnly,
-                     Product_Title);
-        throw;
-    }
-}
-
-void Require_Readable_Catalogue(ListControl* choice)
-{
-    try {
-        System_Database.requireReadable();
-    } catch (const DatabaseError&) {
-        if (choice)
-            choice->takeBack();
-        throw;
+    } catch (const DatabaseError& e) {
+        const QString heading = QStringLiteral("Database not found or opened with exclusive rights");
+        const QString cause = QString::fromUtf8(e.what());
+        const QString told = UserAction::told(cause, heading);
+        // A user's action tells it once it is put back; elsewhere (the start) it is told here.
+        if (UserAction::running())
+            UserAction::refuse(cause, heading);
+        else
+            MsgBox::show(told, MsgBox::OKOnly, Product_Title, MsgBox::Critical);
+        throw DatabaseUnreadable(told);
     }
 }
 
@@ -287,11 +301,13 @@ void Require_Catalogue_Tables()
     // Only an open catalogue can lack a table.
     if (!System_Database.isOpen())
         return;
-    if (System_Database.sharesConnectionWith(s_checkedCatalogue) && !System_Database.fileChanged())
+    // Read first: a file replaced since is another opening, checked anew.
+    System_Database.requireReadable();
+    if (System_Database.opening() == s_checkedOpening)
         return;
     for (const CatalogueTable& table : kCatalogue)
         System_Database.requireTable(table.name, table.needed + table.others);
-    s_checkedCatalogue = System_Database;
+    s_checkedOpening = System_Database.opening();
 }
 
 QList<Catalogue_Column> Catalogue_Columns()

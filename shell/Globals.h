@@ -16,7 +16,6 @@
 namespace Pulvane_V4 {
 class MotorModelACX;
 }
-class ListControl;
 class QStatusBar;
 
 // The program's shared state: every variable lives from start-up to exit.
@@ -231,22 +230,38 @@ void Reset_All_State();
 using State_Reset = void (*)();
 void Add_State_Reset(State_Reset reset);
 
+// The program's state as it stands (every variable here and the accessory
+// dialog's public texts), kept to be put back whole when a user action is
+// refused; what a module above keeps with its window goes with the window
+// (Form::keptState).
+class Kept_State {
+public:
+    Kept_State();
+    void putBack() const;
+
+private:
+    State m_state;
+    std::array<AxisRecord, 16> m_axis;
+    QString m_expIO;
+    QString m_expIONote;
+    Database m_productDatabase;
+    quint64 m_checkedOpening = 0;
+};
+
 // The folder of the running program with a trailing "/" (the test folder when
 // one is set), the last folder the program's files are searched in.
 QString Application_Folder();
 
 // Opens "System Databases97.mdb" where FileSearch finds it, App_Path (ending in
-// "/") becoming its folder; a file that has not changed since the last open
-// keeps its connection, read all the same. When it cannot be read now (held by
-// another program included), or holds no table of the catalogue (an empty or a
-// foreign file), the user is told and DatabaseError naming the cause is thrown;
-// the catalogue opened before stays open. At start the program then ends
-// (mdiMain::start); later the command that needed it changes nothing.
+// "/") becoming its folder; the live connection to the file is kept, read all
+// the same. When it cannot be read now (held by another program included),
+// or holds no table of the catalogue (an empty or a foreign file), the
+// running user action is refused (outside any action the user is told at
+// once) and DatabaseUnreadable thrown, its text heading the cause with
+// "Database not found or opened with exclusive rights"; the catalogue opened
+// before stays open. At start the program then ends (mdiMain::start); later
+// the action that needed it changes nothing.
 void Open_Database();
-// Throws DatabaseFault naming the cause when the system's catalogue cannot be
-// read now: a command that goes on with it calls this before it drops
-// anything, with the list whose choice it then takes back.
-void Require_Readable_Catalogue(ListControl* choice = nullptr);
 // Throws DatabaseFault naming a table or column of the catalogue that the open
 // product database lacks (nothing when none is open), so that a project is not
 // blamed for a broken catalogue. An empty table is valid: its lists are empty.

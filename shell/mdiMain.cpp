@@ -159,9 +159,8 @@ std::unique_ptr<mdiMain> mdiMain::start()
 {
     try {
         Globals::Open_Database();
-    } catch (const DatabaseError& e) {
-        // Nothing is open yet: after the cause the program ends.
-        MsgBox::show(QString::fromUtf8(e.what()), MsgBox::OKOnly, Globals::Product_Title, MsgBox::Critical);
+    } catch (const DatabaseError&) {
+        // Nothing is open yet: once told, the program ends.
         return nullptr;
     }
     auto window = std::make_unique<mdiMain>();

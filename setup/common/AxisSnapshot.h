@@ -1,17 +1,13 @@
 #pragma once
 
+#include "platform/ShownState.h"
 #include "shell/AxisRecord.h"
 #include "shell/Globals.h"
 
-#include <QList>
-#include <QPixmap>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-
 class ListControl;
-class QWidget;
 
 // What a setup form shows and holds for its current axis when a choice's
 // handler starts, so that a choice the user takes back at the
@@ -29,28 +25,15 @@ public:
     // incompatibility ("Drive" or "Controller") and, unless the answer reset
     // it, puts everything back as it was, running no handler. True when the
     // axis was reset (with resetCurrentAxis false: when the user said Yes,
-    // the caller resetting what does not fit). A reset that fails puts
-    // everything back too and throws on. A replay (Loading_Project) asks
-    // nothing: it puts everything back and throws NotOffered.
+    // the caller resetting what does not fit). A replay (Loading_Project)
+    // asks nothing: it puts everything back and throws NotOffered.
     bool refuse(const QString& kind, bool resetCurrentAxis = true) const;
     // Puts everything back as it was, running no handler: a choice the
     // catalogue cannot complete is not taken.
     void restore() const;
 
 private:
-    struct Control {
-        QPointer<QWidget> widget;
-        bool hidden = false;
-        bool enabled = true;
-        QString text;
-        QStringList entries;
-        int index = -1;
-        QPixmap picture;
-    };
-
-    void take(QWidget* parent, const ListControl* chosen);
-
-    QList<Control> m_controls;
+    ShownState m_shown;
     AxisRecord m_record;
     QStringList m_lastChoices;
     Globals::ControllerSystem m_controller;

@@ -279,9 +279,6 @@ void OptionsLevelsDialog::cmb1_Click(int Index)
     const int number = levelOf(Index);
     if (Loading_Lists || number == 0)
         return;
-    // The configuration goes on with its system's catalogue, read before anything goes.
-    if (!Restoring_Options)
-        Require_Readable_Catalogue(level(number));
     const bool last = number == m_design.levels;
     // The accessory dialog open for the configuration that goes stores what it
     // shows and closes: what it offers may not stand for the next one. A level
@@ -332,9 +329,6 @@ void OptionsLevelsDialog::cmdDone_Click()
         m_design.product + QStringLiteral(" not fully configured.\r\nHit Cancel to Return or OK to Discard.");
     if (!complete && MsgBox::show(question, MsgBox::OKCancel, Product_Title) == MsgBox::Cancel)
         return;
-    // A complete configuration goes on with its system's catalogue, read before anything changes.
-    if (complete)
-        Require_Readable_Catalogue();
     configurationDone(complete);
     // Stored again against what is offered now: only what the configuration
     // still offers stays. An incomplete one offers no cards yet: what was

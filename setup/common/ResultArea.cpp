@@ -1,11 +1,15 @@
 #include "setup/common/ResultArea.h"
 
+#include "platform/ShownState.h"
+
 #include <QApplication>
 
 ResultArea::ResultArea(QWidget* form)
     : QWidget(form)
 {
     setObjectName(QStringLiteral("ResultArea"));
+    // Its own visibility belongs to the batch that holds it back.
+    setProperty(ShownState::Visibility_Not_Kept, true);
     setGeometry(0, 0, form->width(), form->height());
     lower();
 }

@@ -1,6 +1,5 @@
 #include "setup/common/SingleAxisSetupForm.h"
 
-#include "platform/DatabaseError.h"
 #include "platform/FlagGuard.h"
 #include "platform/ListControl.h"
 #include "setup/common/DriveChoiceStep.h"
@@ -126,12 +125,6 @@ void SingleAxisSetupForm::cmbMotor_Tech_Click()
 {
     m_cascade->technologyChosen([this] {
         FlagGuard keep(Keep_Technology, true);
-        try {
-            Reset();
-        } catch (const DatabaseError&) {
-            // Its catalogue would not open: the form is as it was, the former technology too.
-            m_controls.cmbMotor_Tech->takeBack();
-            throw;
-        }
+        Reset();
     });
 }

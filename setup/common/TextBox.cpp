@@ -46,6 +46,14 @@ void TextBox::setText(const QString& text)
     pending().append(this);
 }
 
+std::function<void()> TextBox::shownNow() const
+{
+    return [box = QPointer<TextBox>(const_cast<TextBox*>(this)), text = m_text] {
+        if (box)
+            box->setText(text);
+    };
+}
+
 void TextBox::layOut()
 {
     m_pending = false;

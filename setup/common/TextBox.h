@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/ShownState.h"
+
 #include <QPlainTextEdit>
 
 // A read-only multi-line text box of a setup form. It keeps the text exactly
 // as the program set it (lines end in CR LF) and shows it line by line, as
 // many whole lines as its height holds in the desktop's font; a value too long
 // to lay out in time is shown as ShownText cuts it.
-class TextBox : public QPlainTextEdit {
+class TextBox : public QPlainTextEdit, public ShownState::Control {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);
@@ -19,6 +21,8 @@ public:
     void makeOneLine();
     // The text as it was set, CR LF included.
     QString text() const { return m_text; }
+
+    std::function<void()> shownNow() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -388,9 +388,6 @@ void frmController_Setup::cmbMotor_Tech_Click()
 {
     if (Loading_Lists)
         return;
-    // The axis goes on with its system's catalogue, read before anything goes.
-    if (!Loading_Project)
-        Require_Readable_Catalogue(m_controls.cmbMotor_Tech);
     m_controls.driveList->clear();
     m_cascade->technologyChosen([this] {
         Dependents::drop(Stage::Technology);

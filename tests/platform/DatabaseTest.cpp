@@ -1,14 +1,18 @@
 #include "platform/Database.h"
 #include "platform/DatabaseError.h"
+#include "platform/DatabaseUnreadable.h"
 #include "platform/UserAction.h"
 #include "support/QStringPrinter.h"
 #include "support/SqliteFile.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdlib>
 #include <map>
@@ -252,10 +256,15 @@ TEST_F(DatabaseTest, AnActionsReadEndsWithItAtAWaitAndWithTheFile)
             UserAction::waits();
             ASSERT_TRUE(write.exec("BEGIN EXCLUSIVE"));
             ASSERT_TRUE(write.exec("SELECT count(*) FROM [Drive to Motor]"));
-            EXPECT_THROW(db.requireReadable(), DatabaseError);
+            EXPECT_THROW(db.requireReadable(), DatabaseUnreadable);
             ASSERT_TRUE(write.exec("COMMIT"));
+            // The action is refused: it reads nothing more, whatever the file allows now.
+            EXPECT_TRUE(UserAction::refused());
+            EXPECT_THROW(drives(), DatabaseUnreadable);
+        }
+        {
+            UserAction::Scope action;
             EXPECT_EQ(drives(), before + QStringList {"QX-800"});
-
             // Written over in place by a program that takes no lock: read anew, not as kept.
             const QString staged = dir.filePath("staged.db");
             ASSERT_EQ(SqliteFile::run(staged, {"CREATE TABLE [Drive to Motor] ([Drive Name] TEXT)",
@@ -275,24 +284,81 @@ TEST_F(DatabaseTest, AnActionsReadEndsWithItAtAWaitAndWithTheFile)
     }
 }
 
-TEST_F(DatabaseTest, UnchangedFileSharesItsConnectionReplacedFileIsReadAfresh)
+// A nested event loop that waits inside an action (the price run waits so for its answers) ends the action's
+// read as a message box does: another program may write meanwhile, and the action reads what it wrote.
+TEST_F(DatabaseTest, AnActionsReadEndsAtANestedLoopsWait)
 {
-    Database first = Database::open(path);
+    Database db = Database::open(path);
+    QSqlDatabase other = otherProgram(path);
+    ASSERT_TRUE(other.isOpen());
+    UserAction::Scope action;
+    const QStringList before = {"QX-205", "QX-205", "QX-410"};
+    EXPECT_EQ(driveNames(db), before);
+    bool written = false;
+    QEventLoop wait;
+    // Fired once the loop has waited, as a network answer is.
+    QTimer::singleShot(50, &wait, [&] {
+        written = QSqlQuery(other).exec("INSERT INTO [Drive to Motor] ([Drive Name]) VALUES ('QX-800')");
+        wait.quit();
+    });
+    wait.exec();
+    EXPECT_TRUE(written) << "the action held the file through the wait";
+    EXPECT_EQ(driveNames(db), before + QStringList {"QX-800"});
+}
+
+// Handles of one file share its connection, and each reads the file the path names now: one renamed over it
+// (as a package upgrade installs it) at the next statement, in an action or not, and checked as a new opening
+// is; one removed not at all, which refuses the action.
+TEST_F(DatabaseTest, EveryHandleReadsTheFileThePathNamesNow)
+{
+    static int checks = 0;
+    const Database::Check holdsDrives = [](const Database& db) {
+        ++checks;
+        if (!db.tableNames().contains("Drive to Motor"))
+            throw DatabaseError("no drives");
+    };
+    Database first = Database::open(path, holdsDrives);
     Database again = Database::open(path);
-    EXPECT_FALSE(first.fileChanged());
+    EXPECT_TRUE(again.sharesConnectionWith(first));
+    const quint64 opening = again.opening();
     first.Close();
     EXPECT_EQ(again.OpenRecordset("SELECT * FROM [Drive to Motor]").recordCount(), 3);
+    EXPECT_EQ(again.opening(), opening);
+    EXPECT_EQ(checks, 1);
 
-    const QString staged = dir.filePath("staged.db");
-    ASSERT_EQ(SqliteFile::run(staged, {"CREATE TABLE [Drive to Motor] ([Drive Name] TEXT)",
-                                       "INSERT INTO [Drive to Motor] VALUES ('NEW-1')"}),
-              QString());
+    const auto replace = [&](const QStringList& statements) {
+        const QString staged = dir.filePath("staged.db");
+        QFile::remove(staged);
+        ASSERT_EQ(SqliteFile::run(staged, statements), QString());
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::rename(staged, path));
+    };
+    for (const bool inAction : {false, true}) {
+        SCOPED_TRACE(inAction ? "in an action" : "outside any action");
+        const QString name = inAction ? "NEW-2" : "NEW-1";
+        replace({"CREATE TABLE [Drive to Motor] ([Drive Name] TEXT)",
+                 "INSERT INTO [Drive to Motor] VALUES ('" + name + "')"});
+        std::optional<UserAction::Scope> action;
+        if (inAction)
+            action.emplace();
+        EXPECT_EQ(driveNames(again), QStringList {name});
+        EXPECT_NE(again.opening(), opening);
+    }
+    EXPECT_EQ(checks, 3);
+
+    replace({"CREATE TABLE Other (x TEXT)"});
+    {
+        UserAction::Scope action;
+        EXPECT_THROW(driveNames(again), DatabaseUnreadable);
+        EXPECT_EQ(UserAction::refusalCause(), "no drives");
+    }
+    replace({"CREATE TABLE [Drive to Motor] ([Drive Name] TEXT)", "INSERT INTO [Drive to Motor] VALUES ('NEW-3')"});
+    EXPECT_EQ(driveNames(again), QStringList {"NEW-3"}) << "a file that failed its check is checked again";
+
     ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QFile::rename(staged, path));
-    EXPECT_TRUE(again.fileChanged());
-    Recordset rs = Database::open(path).OpenRecordset("SELECT [Drive Name] FROM [Drive to Motor]");
-    ASSERT_EQ(rs.recordCount(), 1);
-    EXPECT_EQ(rs.text("Drive Name"), "NEW-1");
+    UserAction::Scope action;
+    EXPECT_THROW(driveNames(again), DatabaseUnreadable);
+    EXPECT_EQ(UserAction::refusalCause(), "The database file " + QFileInfo(path).absoluteFilePath() + " was not found.");
 }
 
 // A list made from the file outlives the action while the file stays as it was: a held file is still named

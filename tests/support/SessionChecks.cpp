@@ -2,6 +2,7 @@
 
 #include "curves/frmCurve.h"
 #include "platform/ListControl.h"
+#include "platform/MultiList.h"
 #include "setup/common/TextBox.h"
 #include "setup/controller/ControllerConnection.h"
 #include "shell/Form.h"
@@ -13,7 +14,12 @@
 #include "shell/frmAccessories.h"
 #include "shell/frmGear.h"
 #include "shell/frmSelection.h"
+#include "shell/mdiMain.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -99,6 +105,51 @@ int SessionChecks::shownKind()
 {
     const SetupKinds::Kind* kind = shownSetupKind();
     return kind ? kind->number : 0;
+}
+
+QStringList SessionChecks::screen()
+{
+    QStringList lines {Project_Path};
+    if (const mdiMain* main = mdiMain::instance()) {
+        lines << main->windowTitle();
+        for (const QAction* action : main->findChildren<QAction*>())
+            if (!action->text().isEmpty())
+                lines << action->text() + (action->isEnabled() ? "" : " off") + (action->isVisible() ? "" : " hidden");
+    }
+    for (const Form* form : Forms::loaded()) {
+        lines << form->Name() + (form->Visible() ? " shown" : " hidden");
+        for (const QWidget* w : form->findChildren<QWidget*>()) {
+            // Qt's own parts of a control (scroll bars) come and go with its layout.
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QString line = w->objectName() + (w->isHidden() ? " hidden" : "") + (w->isEnabled() ? "" : " off");
+            if (const auto* list = qobject_cast<const ListControl*>(w)) {
+                line += ": " + list->items().join('|') + " @" + QString::number(list->listIndex());
+            } else if (const auto* rows = qobject_cast<const MultiList*>(w)) {
+                line += ": " + rows->items().join('|') + " @";
+                for (int row : rows->selectedRows())
+                    line += QString::number(row) + ' ';
+            } else if (const auto* box = qobject_cast<const TextBox*>(w)) {
+                line += ": " + box->text();
+            } else if (const auto* edit = qobject_cast<const QPlainTextEdit*>(w)) {
+                line += ": " + edit->toPlainText();
+            } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+                line += ": " + label->text();
+            } else if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && button->isCheckable()) {
+                line += button->isChecked() ? ": on" : ": off";
+            }
+            lines << line;
+        }
+        if (const auto* curve = qobject_cast<const frmCurve*>(form))
+            lines << curve->Export_Curve()
+                  << QStringLiteral("draws %1 as %2 at %3 V")
+                         .arg(curve->Axis_Record().Curve_Motor_Part_Number, curve->MotorType)
+                         .arg(curve->BusVoltage);
+    }
+    if (shownKind() != 0)
+        for (const BillLine& bill : Current_Bill())
+            lines << bill.quantity + " " + bill.partNumber + " " + bill.description;
+    return lines;
 }
 
 QStringList SessionChecks::screenFaults()

@@ -17,6 +17,12 @@ QStringList screenFaults();
 // The shown setup form's kind; 0 when none is shown.
 int shownKind();
 
+// What the user has before them, line by line: the project's path, the main
+// window's caption and the states of its commands, each loaded window (shown
+// or hidden) with every named control of it (entries and choice, selected
+// rows, text, checked, hidden, enabled) and the curve it draws, and the bill.
+QStringList screen();
+
 // The project text of the shown setup form (kind 1 while the accessory
 // dialog edits an axis' drive accessories).
 QString projectText();

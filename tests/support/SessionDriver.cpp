@@ -289,39 +289,76 @@ QList<SessionDriver::Candidate> SessionDriver::candidates(std::mt19937& rng, boo
     QList<Candidate> out;
     for (Form* window : open) {
         const QString prefix = window->Name() + QLatin1Char('.');
-        for (auto* list : window->findChildren<ListControl*>()) {
-            if (!usable(list, window) || list->listCount() == 0)
-                continue;
-            const int entry = std::uniform_int_distribution<int>(0, list->listCount() - 1)(rng);
-            const QString text = list->items().at(entry);
-            // Unchosen lists come first, so that sessions reach whole configurations.
-            out.append({prefix + list->objectName() + kEntry + text,
-                        (list->listIndex() < 0 ? 8.0 : 1.0) * steered(window, list->objectName(), text)});
-        }
-        for (auto* list : window->findChildren<MultiList*>()) {
-            if (!usable(list, window) || list->listCount() == 0)
-                continue;
-            const int row = std::uniform_int_distribution<int>(0, list->listCount() - 1)(rng);
-            out.append({prefix + list->objectName() + kEntry + list->items().at(row), 2.0});
-        }
-        for (auto* button : window->findChildren<QPushButton*>())
-            if (usable(button, window)) {
-                const bool curveOverDialog = button->objectName() == kCurve && dialogShown(all, 3);
-                out.append({prefix + button->objectName(),
-                            (curveOverDialog ? 3.0 : 1.0) * steered(window, button->objectName(), {})});
+        for (const Offer& offer : offers(window)) {
+            const QString control = prefix + offer.widget->objectName();
+            const auto drawn = [&] {
+                return offer.entries.at(std::uniform_int_distribution<int>(0, static_cast<int>(offer.entries.size()) - 1)(rng));
+            };
+            if (auto* list = qobject_cast<ListControl*>(offer.widget)) {
+                const QString text = drawn();
+                // Unchosen lists come first, so that sessions reach whole configurations.
+                out.append({control + kEntry + text,
+                            (list->listIndex() < 0 ? 8.0 : 1.0) * steered(window, list->objectName(), text)});
+            } else if (qobject_cast<MultiList*>(offer.widget)) {
+                out.append({control + kEntry + drawn(), 2.0});
+            } else if (qobject_cast<QPushButton*>(offer.widget)) {
+                const bool curveOverDialog = offer.widget->objectName() == kCurve && dialogShown(all, 3);
+                out.append({control, (curveOverDialog ? 3.0 : 1.0) * steered(window, offer.widget->objectName(), {})});
+            } else if (qobject_cast<OptionButton*>(offer.widget)) {
+                out.append({control, 1.0});
+            } else {
+                out.append({control + kTyped + drawn(), 0.3});
             }
-        for (auto* option : window->findChildren<OptionButton*>())
-            if (usable(option, window))
-                out.append({prefix + option->objectName(), 1.0});
-        for (auto* notes : window->findChildren<QPlainTextEdit*>())
-            if (usable(notes, window) && !notes->isReadOnly() && !qobject_cast<TextBox*>(notes)) {
-                const int typed = std::uniform_int_distribution<int>(0, std::size(kTypedNotes) - 1)(rng);
-                out.append({prefix + notes->objectName() + kTyped + kTypedNotes[typed], 0.3});
-            }
+        }
         if (rank(window) > 0)
             out.append({prefix + kClose, 1.0});
     }
     menuCandidates(rng, anyWindow, all, out);
+    return out;
+}
+
+QList<SessionDriver::Offer> SessionDriver::offers(Form* window)
+{
+    QList<Offer> out;
+    for (auto* list : window->findChildren<ListControl*>())
+        if (usable(list, window) && list->listCount() > 0)
+            out.append({list, list->items()});
+    for (auto* list : window->findChildren<MultiList*>())
+        if (usable(list, window) && list->listCount() > 0)
+            out.append({list, list->items()});
+    for (auto* button : window->findChildren<QPushButton*>())
+        if (usable(button, window))
+            out.append(Offer {button, {}});
+    for (auto* option : window->findChildren<OptionButton*>())
+        if (usable(option, window))
+            out.append(Offer {option, {}});
+    for (auto* notes : window->findChildren<QPlainTextEdit*>())
+        if (usable(notes, window) && !notes->isReadOnly() && !qobject_cast<TextBox*>(notes))
+            out.append({notes, QStringList(std::begin(kTypedNotes), std::end(kTypedNotes))});
+    return out;
+}
+
+QStringList SessionDriver::eachControl()
+{
+    QStringList out;
+    for (Form* window : windows()) {
+        const QString prefix = window->Name() + QLatin1Char('.');
+        for (const Offer& offer : offers(window)) {
+            const QString control = prefix + offer.widget->objectName();
+            const auto* list = qobject_cast<ListControl*>(offer.widget);
+            if (offer.entries.isEmpty()) {
+                out << control;
+            } else if (list) {
+                // Another entry than the one chosen, where the list offers one.
+                const qsizetype other = list->listIndex() == 0 && offer.entries.size() > 1 ? 1 : 0;
+                out << control + kEntry + offer.entries.at(other);
+            } else {
+                out << control + (qobject_cast<MultiList*>(offer.widget) ? kEntry : kTyped) + offer.entries.first();
+            }
+        }
+        if (rank(window) > 0)
+            out << prefix + kClose;
+    }
     return out;
 }
 

@@ -54,12 +54,22 @@ public:
 
     // The windows a session works in: the setup form, its dialogs and the curve window, front one last.
     static QList<Form*> windows();
+    // One line on each control of those windows a user can use now, as perform() takes it: a list's
+    // first entry other than its choice (its one entry where it has no other), a row, a button, an
+    // option button, typed notes, a dialog's close box.
+    static QStringList eachControl();
 
 private:
     struct Candidate {
         QString line;
         double weight;
     };
+    // A control a user can use, with what it offers to choose or type (nothing for a button).
+    struct Offer {
+        QWidget* widget;
+        QStringList entries;
+    };
+    static QList<Offer> offers(Form* window);
     QList<Candidate> candidates(std::mt19937& rng, bool anyWindow) const;
     void menuCandidates(std::mt19937& rng, bool anyWindow, const QList<Form*>& open, QList<Candidate>& out) const;
     // What the roads ask of the windows and axes before an action, which may take windows down.

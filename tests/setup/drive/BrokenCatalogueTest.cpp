@@ -50,7 +50,7 @@ TEST_F(BrokenCatalogueTest, FileWithoutTheCatalogueIsRefusedLikeAMissingOne)
         }
         Globals::Set_App_Folder_For_Tests(folder.path());
         EXPECT_THROW(Globals::Open_Database(), DatabaseError);
-        EXPECT_EQ(msg->prompts(), QStringList{kNotFound});
+        EXPECT_EQ(msg->prompts(), QStringList {kNotFound + "\nThe file holds no table of the product catalogue."});
         EXPECT_FALSE(Globals::System_Database.isOpen());
         msg->clear();
     }
@@ -112,7 +112,7 @@ TEST_F(BrokenCatalogueTest, ReplacedCatalogueIsReadAtTheNextReset)
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::rename(foreign, path));
     EXPECT_THROW(f->Reset(), DatabaseError);
-    EXPECT_EQ(msg->prompts(), QStringList{kNotFound});
+    EXPECT_EQ(msg->prompts(), QStringList {kNotFound + "\nThe file holds no table of the product catalogue."});
 }
 
 // Open names the catalogue's fault, never the project file's: a renamed
@@ -240,9 +240,9 @@ TEST_F(BrokenCatalogueTest, ACatalogueHeldByAnotherProgramIsNamedInUse)
             form();
             ADD_FAILURE() << "the form opened a catalogue held by another program";
         } catch (const DatabaseError& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()), inUse);
+            EXPECT_EQ(QString::fromUtf8(e.what()), kNotFound + "\n" + inUse);
         }
-        EXPECT_EQ(msg->prompts(), QStringList {kNotFound});
+        EXPECT_EQ(msg->prompts(), QStringList {kNotFound + "\n" + inUse});
         ASSERT_TRUE(lock.exec(QStringLiteral("COMMIT")));
 
         msg->clear();

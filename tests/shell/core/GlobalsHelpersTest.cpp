@@ -162,12 +162,13 @@ TEST_F(GlobalsHelpersTest, MissingDatabaseIsReportedAndNotCreated)
         Globals::Open_Database();
         ADD_FAILURE() << "opened";
     } catch (const DatabaseError& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), EmptyUserFolders::notFound("System Databases97.mdb", dir.path()));
+        EXPECT_EQ(QString::fromUtf8(e.what()), msg->prompts().value(0));
     }
     // Found nowhere: no folder holds the catalogue.
     EXPECT_TRUE(Globals::App_Path.isEmpty());
     ASSERT_EQ(msg->messages().size(), 1);
-    EXPECT_EQ(msg->messages()[0].prompt, "Database not found or opened with exclusive rights");
+    EXPECT_EQ(msg->messages()[0].prompt, "Database not found or opened with exclusive rights\n"
+                                             + EmptyUserFolders::notFound("System Databases97.mdb", dir.path()));
     EXPECT_EQ(msg->messages()[0].buttons, MsgBox::OKOnly);
     EXPECT_EQ(msg->messages()[0].title, "Brevan Quenro");
     EXPECT_FALSE(QFile::exists(dir.filePath("System Databases97.mdb")));

@@ -157,30 +157,10 @@ void holdExclusively(QSqlDatabase& other, QSqlQuery& lock, const QString& catalo
 
 } // namespace
 
-// What the user has before them: caption, file, toolbar, the windows open, every control of each setup
-// form (entries, choice, text, hidden, enabled), the bill.
+// What the user has before them, the toolbar's buttons too.
 QStringList DriveProject::screen() const
 {
-    QStringList lines {main->windowTitle(), Globals::Project_Path, buttonStates()};
-    for (const Form* form : Forms::loaded()) {
-        lines << form->Name() + (form->Visible() ? " shown" : " hidden");
-        if (!dynamic_cast<const SetupForm*>(form))
-            continue;
-        for (const QWidget* w : form->findChildren<QWidget*>()) {
-            QString line = w->objectName() + (w->isHidden() ? " hidden" : "") + (w->isEnabled() ? "" : " off");
-            if (const auto* l = qobject_cast<const ListControl*>(w))
-                line += ": " + l->items().join('|') + " @" + QString::number(l->listIndex());
-            else if (const auto* box = qobject_cast<const QPlainTextEdit*>(w))
-                line += ": " + box->toPlainText();
-            // Qt's own parts of a control (scroll bars) come and go with its layout.
-            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
-                lines << line;
-        }
-    }
-    if (SessionChecks::shownKind() != 0)
-        for (const Globals::BillLine& bill : Globals::Current_Bill())
-            lines << bill.quantity + " " + bill.partNumber + " " + bill.description;
-    return lines;
+    return SessionChecks::screen() << buttonStates();
 }
 
 // A catalogue that cannot be opened once the program runs (damaged, removed, held by another program) is
@@ -239,13 +219,14 @@ TEST_F(DriveProject, ACatalogueThatCannotBeOpenedLaterChangesNothing)
         // Another technology resets the form, keeping it.
         {"another technology", "kx-servo.dat", [&] { writeFileBytes(catalogue, garbage); },
          [] { pick("cmbMotor_Tech", "Stepper"); }, notADatabase},
-        // A drive that takes no KX motor: Yes resets the axis.
-        {"Yes to the reset question", "kx-servo.dat", [&] { writeFileBytes(catalogue, garbage); },
+        // A drive that takes no KX motor: the choice meets the file put in the catalogue's place before any
+        // question.
+        {"a drive, random bytes", "kx-servo.dat", [&] { writeFileBytes(catalogue, garbage); },
          [this] {
              msg->queue(MsgBox::Yes);
              pick("cmbDrive", "ZU");
          },
-         notADatabase, {"Motor and Drive Incompatibility.  Would you like to reset the axis?"}},
+         notADatabase, {}, false, false, false},
         // Held by another program as it was: every road finds out before it drops anything.
         {"Open, held as it was", "kx-servo.dat", [] {}, open, inUse, {}, true, true},
         {"Reset All, held as it was", "kx-servo.dat", [] {}, [this] { main->mnuReset_All()->trigger(); }, inUse, {},
@@ -307,7 +288,7 @@ TEST_F(DriveProject, ACatalogueThatCannotBeOpenedLaterChangesNothing)
         msg->clear();
         c.command();
         processEvents();
-        EXPECT_EQ(msg->prompts(), c.asked + (c.reopens ? QStringList {kNotFound} : QStringList()) + QStringList {c.cause});
+        EXPECT_EQ(msg->prompts(), c.asked + QStringList {c.reopens ? kNotFound + "\n" + c.cause : c.cause});
         EXPECT_EQ(screen(), before);
         EXPECT_TRUE(Globals::Axis == records);
         EXPECT_EQ(SessionChecks::screenFaults(), QStringList());
@@ -358,7 +339,7 @@ TEST(ProgramStart, EndsOnlyWhenTheCatalogueCannotBeOpened)
             EXPECT_TRUE(msg.messages().isEmpty());
         } else {
             EXPECT_EQ(window, nullptr);
-            EXPECT_EQ(msg.prompts(), QStringList({kNotFound, c.cause}));
+            EXPECT_EQ(msg.prompts(), QStringList({kNotFound + "\n" + c.cause}));
         }
         window.reset();
         Forms::unloadAll();
@@ -390,8 +371,15 @@ void takeRoad(const QString& cause)
     std::string line;
     std::getline(std::cin, line);
     main->mnuOpen()->trigger();
-    EXPECT_EQ(msg.prompts(), QStringList({kNotFound, cause}));
+    EXPECT_EQ(msg.prompts(), QStringList({kNotFound + "\n" + cause}));
     EXPECT_EQ(main->windowTitle(), caption);
+    // A choice in the cascade changes nothing either: the list shows the record's frame size again.
+    auto* frames = Forms::find(QStringLiteral("frmDrive_Setup"))->findChild<ListControl*>("cmbFrame_size");
+    const QString frame = frames->text();
+    ASSERT_GT(frames->listCount(), 1);
+    frames->choose(frames->listIndex() == 0 ? 1 : 0);
+    EXPECT_EQ(msg.prompts(), QStringList({kNotFound + "\n" + cause, cause}));
+    EXPECT_EQ(frames->text(), frame);
     main->mnuSave_As()->trigger();
 }
 
