@@ -47,6 +47,7 @@ const Situation kSituations[] = {
     {"drive", "lm-servo.dat", {}},
     {"drive accessories", "lm-servo-accessory.dat", {"frmDrive_Setup.cmdDriveAccessories"}},
     {"gearhead", "kx-servo.dat", {"frmDrive_Setup.cmbOptions = GXX = Gearhead"}},
+    {"gearhead chosen", "kx-servo.dat", {"frmDrive_Setup.cmbOptions = GXX = Gearhead", "frmGear.cmbGear = GP23-010"}},
     {"drivecontroller", "drive-controller-kx.dat", {}},
     {"drivecontroller options", "drive-controller-accessories-cards.dat",
      {"frmDriveController_Setup.cmdDriveController"}},

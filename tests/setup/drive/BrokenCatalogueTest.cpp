@@ -86,7 +86,7 @@ TEST_F(BrokenCatalogueTest, MissingTableOrColumnIsNamedAndTheFormStaysUsable)
     }
 }
 
-TEST_F(BrokenCatalogueTest, ReplacedCatalogueIsReadAtTheNextReset)
+TEST_F(BrokenCatalogueTest, ReplacedCatalogueIsReadByTheNextAction)
 {
     useCatalogueWith({});
     frmDrive_Setup* f = form();
@@ -95,18 +95,23 @@ TEST_F(BrokenCatalogueTest, ReplacedCatalogueIsReadAtTheNextReset)
     // A new file renamed over the open one, as an installer would.
     QTemporaryDir staging;
     ASSERT_TRUE(SqliteFile::copySample(kCatalogue, staging.path()));
-    ASSERT_EQ(SqliteFile::run(staging.filePath(kCatalogue), {"DELETE FROM Drives WHERE [Drive Name] = 'BSD-48'"}),
+    ASSERT_EQ(SqliteFile::run(staging.filePath(kCatalogue),
+                              {"DELETE FROM Drives WHERE [Drive Name] = 'BSD-48'",
+                               "DELETE FROM [Drive to Motor] WHERE [Drive Name] = 'BSD-460' AND [Motor Name] = 'LM'"}),
               QString());
     const QString path = Globals::App_Path + kCatalogue;
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::rename(staging.filePath(kCatalogue), path));
+    // The next choice already reads it: no project mixes two catalogues.
+    pick("cmbDrive", "BSD-460");
+    EXPECT_FALSE(items("cmbMotor_Series").contains("LM"));
+    EXPECT_FALSE(items("cmbMotor_Series").isEmpty());
     f->Reset();
     pick("cmbMotor_Tech", "Servo");
     EXPECT_FALSE(items("cmbDrive").contains("BSD-48"));
     EXPECT_TRUE(msg->messages().isEmpty());
 
-    // A kept connection skips the catalogue check; a foreign file put in its
-    // place is checked again.
+    // A foreign file put in its place is checked again.
     const QString foreign = staging.filePath(QStringLiteral("foreign.db"));
     ASSERT_EQ(SqliteFile::run(foreign, {"CREATE TABLE Invoices (Number INTEGER)"}), QString());
     ASSERT_TRUE(QFile::remove(path));
