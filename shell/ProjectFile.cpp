@@ -71,7 +71,7 @@ std::optional<QString> askSavePath(mdiMain& main)
 FileDialog::Settings dialogSettings()
 {
     FileDialog::Settings settings;
-    settings.filter = QStringLiteral("All Files (*.*)|*.*|Dat Files (*.Dat)|*.dat");
+    settings.filter = QStringLiteral("All Files (*)|*|Dat Files (*.Dat)|*.dat");
     settings.filterIndex = 2;
     return settings;
 }

@@ -229,7 +229,7 @@ TEST_F(PriceRequest, TheTableIsSavedAndOpenedAfterARunFromTheToolbar)
 
     ASSERT_EQ(files->calls().size(), 1);
     EXPECT_EQ(files->calls()[0].mode, FileDialog::Save);
-    EXPECT_EQ(files->calls()[0].settings.filter, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt");
+    EXPECT_EQ(files->calls()[0].settings.filter, "All Files (*)|*|Text Files (*.txt)|*.txt");
     EXPECT_EQ(files->calls()[0].settings.filterIndex, 2);
     EXPECT_EQ(fileBytes(path("prices.txt")), QByteArray("BSD-230-10\t\t11/05/2024\t\tEA\t\t\r\n"
                                           "ACC-1\t\t//\t\tPK\t\t\r\n"

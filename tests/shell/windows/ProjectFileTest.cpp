@@ -50,7 +50,10 @@ TEST_F(ProjectFiles, SaveOfAFreshProjectAsksForANameASecondSaveDoesNot)
     ASSERT_EQ(files->calls().size(), 1);
     const FileDialog::Seam::Call call = files->calls()[0];
     EXPECT_EQ(call.mode, FileDialog::Save);
-    EXPECT_EQ(call.settings.filter, "All Files (*.*)|*.*|Dat Files (*.Dat)|*.dat");
+    EXPECT_EQ(call.settings.filter, "All Files (*)|*|Dat Files (*.Dat)|*.dat");
+    // "All Files" lists a project saved without ".dat", as "*.*" does not on Linux.
+    const QString all = FileDialog::qtFilters(call.settings.filter).constFirst();
+    EXPECT_TRUE(QDir::match(all.section('(', 1).chopped(1), "press")) << all.toStdString();
     EXPECT_EQ(call.settings.filterIndex, 2);
     EXPECT_TRUE(call.settings.defaultExt.isEmpty());
     EXPECT_TRUE(call.settings.title.isEmpty());
