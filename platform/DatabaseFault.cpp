@@ -1,12 +1,22 @@
 #include "platform/DatabaseFault.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
 
+QString s_ownFolder;
+
+QString named(const QString& path)
+{
+    const QFileInfo file(path);
+    const bool own = s_ownFolder.isEmpty() || file.absolutePath() == QDir(s_ownFolder).absolutePath();
+    return own ? file.fileName() : file.absoluteFilePath();
+}
+
 QString database(const QString& path)
 {
-    return QStringLiteral("The database ") + QFileInfo(path).fileName();
+    return QStringLiteral("The database ") + named(path);
 }
 
 QString column(const QString& table, const QString& name)
@@ -63,7 +73,7 @@ DatabaseFault DatabaseFault::damaged(const QString& path)
 
 DatabaseFault DatabaseFault::notADatabase(const QString& path)
 {
-    return DatabaseFault(QStringLiteral("The file %1 is not a database.").arg(QFileInfo(path).fileName()));
+    return DatabaseFault(QStringLiteral("The file %1 is not a database.").arg(named(path)));
 }
 
 QString DatabaseFault::partNumberChanged(const QString& path, const QString& description, const QString& saved,
@@ -77,4 +87,9 @@ QString DatabaseFault::partNumberChanged(const QString& path, const QString& des
             .arg(database(path), now, description);
     return QStringLiteral("%1 now gives \"%2\" for \"%3\", where the project file holds \"%4\".")
         .arg(database(path), now, description, saved);
+}
+
+void DatabaseFault::setOwnFolder(const QString& folder)
+{
+    s_ownFolder = folder;
 }
