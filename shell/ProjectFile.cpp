@@ -1,5 +1,6 @@
 #include "shell/ProjectFile.h"
 
+#include "platform/DatabaseError.h"
 #include "platform/DiskFile.h"
 #include "platform/MsgBox.h"
 #include "platform/Win1252.h"
@@ -118,6 +119,71 @@ int projectKind(const QString& text, const QString& fileName, QString* why)
     return kind;
 }
 
+namespace {
+
+// Replays the project text of the kind into its setup form, as from the file
+// at path (none: a project never saved). A refused file and a fault of the
+// catalogue are told; a fault of the program is handed back, untold.
+std::exception_ptr replay(mdiMain& main, const QString& text, int kind, const QString& path)
+{
+    Globals::Loading_Project = true;
+    // The former project goes first, every window of it as Close takes them:
+    // only the opened project's windows remain, and nothing of the former one
+    // reaches the new one.
+    Dependents::drop(Stage::Project);
+    main.Toolbar_Button(1)->setEnabled(false);
+    main.mnuNew()->setEnabled(false);
+    if (Form* selection = Forms::find(frmSelection::Name))
+        selection->Hide();
+    showFileCaption(main, path);
+    Globals::Project_Lines = text.split(QLatin1Char('\r'));
+    Globals::System_Type = kind;
+    if (Globals::Current_Form != frmSelection::Name) {
+        if (Form* active = main.activeChildForm())
+            active->Hide();
+    }
+
+    QString failure;
+    std::exception_ptr fault;
+    try {
+        Form* form = Forms::get(SetupKinds::formName(kind));
+        SetupForm* setup = dynamic_cast<SetupForm*>(form);
+        if (!setup)
+            throw std::logic_error("The setup form cannot load project files.");
+        form->Show();
+        setup->Reset();
+        setup->Load_Previous_Values();
+    } catch (const DatabaseError& e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        fault = std::current_exception();
+    }
+
+    // A form that could not be loaded (its Reset met a fault of the catalogue)
+    // leaves the start screen, with nothing to save or export.
+    if (const Form* shown = Forms::find(SetupKinds::formName(kind)); shown && shown->Visible()) {
+        main.showSetupState(kind);
+    } else {
+        main.showStartState();
+        if (Form* selection = Forms::get(frmSelection::Name))
+            selection->Show();
+    }
+
+    // A load the form rejected keeps what it reached but names no file, so
+    // that a later Save asks for a name instead of overwriting this one.
+    if (Globals::Loading_Project || !failure.isEmpty() || fault || path.isEmpty()) {
+        Globals::Loading_Project = false;
+        Globals::Loading_Lists = false;
+        Globals::Project_Path.clear();
+        main.setWindowTitle(Globals::Product_Title);
+        if (!failure.isEmpty())
+            tell(failure);
+    }
+    return fault;
+}
+
+} // namespace
+
 void open(mdiMain& main)
 {
     const std::optional<QString> chosen = FileDialog::show(&main, FileDialog::Open, dialogSettings());
@@ -148,58 +214,20 @@ void open(mdiMain& main)
     // cannot be opened leaves the open project as it was.
     Globals::Open_Database();
 
-    Globals::Loading_Project = true;
-    // The former project goes first, every window of it as Close takes them:
-    // only the opened project's windows remain, and nothing of the former one
-    // reaches the new one.
-    Dependents::drop(Stage::Project);
-    main.Toolbar_Button(1)->setEnabled(false);
-    main.mnuNew()->setEnabled(false);
-    if (Form* selection = Forms::find(frmSelection::Name))
-        selection->Hide();
-    showFileCaption(main, path);
-    Globals::Project_Lines = text.split(QLatin1Char('\r'));
-    Globals::System_Type = kind;
-    if (Globals::Current_Form != frmSelection::Name) {
-        if (Form* active = main.activeChildForm())
-            active->Hide();
-    }
-
-    QString failure;
-    try {
-        Form* form = Forms::get(SetupKinds::formName(kind));
-        SetupForm* setup = dynamic_cast<SetupForm*>(form);
-        if (!setup)
-            throw std::runtime_error("The setup form cannot load project files.");
-        form->Show();
-        setup->Reset();
-        setup->Load_Previous_Values();
-    } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
-        if (failure.isEmpty())
-            failure = QStringLiteral("The project %1 could not be loaded.").arg(fileName);
-    }
-
-    // A form that could not be loaded (its Reset met a fault of the catalogue)
-    // leaves the start screen, with nothing to save or export.
-    if (const Form* shown = Forms::find(SetupKinds::formName(kind)); shown && shown->Visible()) {
-        main.showSetupState(kind);
-    } else {
-        main.showStartState();
-        if (Form* selection = Forms::get(frmSelection::Name))
-            selection->Show();
-    }
-
-    // A load the form rejected keeps what it reached but names no file, so
-    // that a later Save asks for a name instead of overwriting this one.
-    if (Globals::Loading_Project || !failure.isEmpty()) {
-        Globals::Loading_Project = false;
-        Globals::Loading_Lists = false;
-        Globals::Project_Path.clear();
-        main.setWindowTitle(Globals::Product_Title);
-        if (!failure.isEmpty())
-            tell(failure);
-    }
+    // A fault of the program puts back the project that was open, as Save As
+    // would write it, or the start screen.
+    SetupForm* former = currentSetupForm();
+    const QString formerText = former ? former->Save_String() : QString();
+    const int formerKind = former ? projectKind(formerText, fileName, &why) : 0;
+    const QString formerPath = main.windowTitle() == Globals::Product_Title ? QString() : Globals::Project_Path;
+    const std::exception_ptr fault = replay(main, text, kind, path);
+    if (!fault)
+        return;
+    if (formerKind != 0)
+        replay(main, formerText, formerKind, formerPath);
+    else
+        Forms::unload(SetupKinds::formName(kind));
+    std::rethrow_exception(fault);
 }
 
 void saveAs(mdiMain& main)

@@ -179,7 +179,8 @@ TEST_F(ProjectFiles, OpenOfKind4OverTheControllerFormReplaysIntoTheDriveForm)
 
     EXPECT_EQ(files->calls()[0].mode, FileDialog::Open);
     EXPECT_EQ(files->calls()[0].settings.filterIndex, 2);
-    EXPECT_EQ(StandInForm::log, QStringList({"Load:frmDrive_Setup", "Reset:frmDrive_Setup", "Reset:frmDrive_Setup",
+    EXPECT_EQ(StandInForm::log, QStringList({"Save_String:frmController_Setup", "Load:frmDrive_Setup",
+                                             "Reset:frmDrive_Setup", "Reset:frmDrive_Setup",
                                              "Load_Previous_Values:frmDrive_Setup"}));
     EXPECT_EQ(Globals::Project_Lines, QStringList({"4", "BSD-230", QStringLiteral("\u00B0C"), ""}));
     EXPECT_TRUE(Forms::isLoaded("frmController_Setup"));
@@ -282,6 +283,30 @@ TEST_F(ProjectFiles, ALoadTheFormRejectsLeavesNoFlagAndNoFileName)
     EXPECT_EQ(files->calls().size(), 3);
     EXPECT_EQ(fileBytes(path("bad.dat")), QByteArray("4\rbroken\r"));
     EXPECT_EQ(fileBytes(path("good.dat")), QByteArray("4\rgood\r"));
+
+    // A fault of the program is told as one, and the project open before is back as Save As writes it;
+    // from the start screen, the start screen.
+    StandInForm::config.rejectLoad = false;
+    files->queuePath(path("good.dat"));
+    main->mnuOpen()->trigger();
+    for (bool fromStart : {false, true}) {
+        SCOPED_TRACE(fromStart);
+        if (fromStart)
+            main->mnuClose()->trigger();
+        msg->clear();
+        StandInForm::config.faultLoads = 1;
+        files->queuePath(path("bad.dat"));
+        main->mnuOpen()->trigger();
+        ASSERT_EQ(msg->messages().size(), 1);
+        EXPECT_EQ(msg->messages()[0].prompt, "a fault of the program");
+        EXPECT_EQ(msg->messages()[0].icon, MsgBox::Critical);
+        EXPECT_FALSE(Globals::Loading_Project || Globals::Loading_Lists);
+        EXPECT_EQ(main->windowTitle(), fromStart ? "Brevan Quenro" : "Brevan Quenro - good.dat");
+        EXPECT_EQ(shown("frmDrive_Setup"), !fromStart);
+        EXPECT_EQ(shown("frmSelection"), fromStart);
+        if (!fromStart)
+            EXPECT_EQ(Globals::Project_Lines, QStringList({"4", "good", ""}));
+    }
 }
 
 TEST_F(ProjectFiles, ProjectKindReadsOnlyTheFirstLine)
