@@ -10,8 +10,8 @@ namespace Globals {
 // not answered when the time runs out are left empty. Shows the wait dialog
 // meanwhile. Returns false when the user cancelled in the wait dialog; throws
 // std::runtime_error, with a text for the user, when the service is not
-// configured (or Quenro.ini cannot be read), cannot be reached, does not answer the first batch in time,
-// answers with an HTTP error, with a document that
+// configured (or Quenro.ini cannot be read), cannot be reached, does not
+// answer the first batch in time, answers with an HTTP error, with a document that
 // Read_Price_Availability_Response refuses or one larger than 4 MB (reading
 // stops there), or answers none of the lines asked. A batch answered with
 // text that is not well-formed XML gets no answer lines, and the run goes on.
