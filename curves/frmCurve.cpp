@@ -282,7 +282,7 @@ void frmCurve::cmdClose_Click()
 void frmCurve::cmdExport_Click()
 {
     FileDialog::Settings settings;
-    settings.filter = QStringLiteral("All Files (*.*)|*.*|CSV (Comma Delimited) Files (*.csv)|*.csv");
+    settings.filter = QStringLiteral("All Files (*)|*|CSV (Comma Delimited) Files (*.csv)|*.csv");
     settings.filterIndex = 2;
     const std::optional<QString> path = FileDialog::show(this, FileDialog::Save, settings);
     if (!path)

@@ -1,12 +1,15 @@
 #include "platform/DatabaseFault.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
 
+QString s_ownFolder;
+
 QString database(const QString& path)
 {
-    return QStringLiteral("The database ") + QFileInfo(path).fileName();
+    return QStringLiteral("The database ") + DatabaseFault::named(path);
 }
 
 QString column(const QString& table, const QString& name)
@@ -57,4 +60,16 @@ QString DatabaseFault::partNumberChanged(const QString& path, const QString& des
             .arg(database(path), now, description);
     return QStringLiteral("%1 now gives \"%2\" for \"%3\", where the project file holds \"%4\".")
         .arg(database(path), now, description, saved);
+}
+
+void DatabaseFault::setOwnFolder(const QString& folder)
+{
+    s_ownFolder = folder;
+}
+
+QString DatabaseFault::named(const QString& path)
+{
+    const QFileInfo file(path);
+    const bool own = s_ownFolder.isEmpty() || file.absolutePath() == QDir(s_ownFolder).absolutePath();
+    return own ? file.fileName() : file.absoluteFilePath();
 }

@@ -32,6 +32,14 @@ public:
     static QString partNumberChanged(const QString& path, const QString& description, const QString& saved,
                                      const QString& now);
 
+    // The texts name a file in this folder (the program's own, which every
+    // copy of the program has) by its name alone, and any other, one found in
+    // the user's or the system's folder, by its path, so that the user knows
+    // which of the catalogues is meant. Unset, every file is named alone.
+    static void setOwnFolder(const QString& folder);
+    // The file at path as the texts name it.
+    static QString named(const QString& path);
+
 private:
     explicit DatabaseFault(const QString& message) : DatabaseError(message) {}
 };

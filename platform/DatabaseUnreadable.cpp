@@ -1,12 +1,13 @@
 #include "platform/DatabaseUnreadable.h"
 
-#include <QFileInfo>
+#include "platform/DatabaseFault.h"
 
 namespace {
 
+// Named as the content's faults name the file.
 QString database(const QString& path)
 {
-    return QStringLiteral("The database ") + QFileInfo(path).fileName();
+    return QStringLiteral("The database ") + DatabaseFault::named(path);
 }
 
 } // namespace
@@ -48,5 +49,5 @@ DatabaseUnreadable DatabaseUnreadable::damaged(const QString& path)
 
 DatabaseUnreadable DatabaseUnreadable::notADatabase(const QString& path)
 {
-    return DatabaseUnreadable(QStringLiteral("The file %1 is not a database.").arg(QFileInfo(path).fileName()));
+    return DatabaseUnreadable(QStringLiteral("The file %1 is not a database.").arg(DatabaseFault::named(path)));
 }

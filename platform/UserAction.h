@@ -7,8 +7,9 @@
 // nested event loop inside it may wait for the user (a modal box or dialog):
 // the user may take minutes, and another program may change files meanwhile.
 // An action is all or nothing against the files it reads: one that meets a
-// file it cannot read is refused, and what it changed is put back as it was
-// at its start by the keepers the program registered.
+// file it cannot read (or a fault of the program where what it reached must
+// not stand) is refused, and what it changed is put back as it was at its
+// start by the keepers the program registered.
 class UserAction {
 public:
     // What a part of the program holds or shows, kept at the start of every
@@ -53,8 +54,9 @@ public:
     // Registered once, for the program's lifetime.
     static void keep(Keeper* keeper);
 
-    // The running action cannot read a file it needs: the cause, and the
-    // text the description gives for the failure of that opening, if any.
+    // The running action cannot be completed: the cause (a file it needs
+    // that cannot be read), and the text the program gives for the failure
+    // of that opening, if any.
     // The first cause holds; a heading is added once. Nothing outside an action.
     static void refuse(const QString& cause, const QString& heading = QString());
     // Whether the running action was refused: nothing it does from then on

@@ -1,6 +1,7 @@
 #include "shell/FileSearch.h"
 
 #include "platform/DatabaseError.h"
+#include "platform/DatabaseFault.h"
 #include "shell/Globals.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@ QStringList absoluteOnly(const QStringList& folders)
 
 } // namespace
 
+// By hand, as QStandardPaths of Qt 6.4 keeps the relative folders the rules ignore.
 QStringList folders(Kind kind)
 {
     const bool data = kind == Data;
@@ -56,6 +58,7 @@ QString find(Kind kind, const QString& fileName)
 
 QString database(const QString& fileName)
 {
+    DatabaseFault::setOwnFolder(Globals::Application_Folder());
     const QString path = find(Data, fileName);
     if (path.isEmpty())
         throw DatabaseError(QStringLiteral("The database file %1 was not found in any of these folders:\n%2")

@@ -51,6 +51,13 @@ public:
     // Sizes the window and centres it across the screen with its lower edge on
     // the screen's middle, as the start and gearhead dialogs sit.
     void placeAboveScreenMiddle(int widthTwips, int heightTwips);
+    // A window of its own (an owned dialog) placed as Qt places a dialog:
+    // centred over the window that owns it, else over the screen, and kept on
+    // the screen's available area.
+    void placeOverOwner();
+    // Moves such a window's frame back into its screen's available area where
+    // it reaches past it, as one grown since it was placed may.
+    void keepOnScreen();
     // Where such a window's frame goes on a screen of that size (all in
     // twips): never above or left of the screen's edge, where its title bar
     // could not be reached on a small or scaled screen.

@@ -5,6 +5,7 @@
 #include "shell/Globals.h"
 #include "shell/PriceShortfall.h"
 #include "shell/Report.h"
+#include "shell/SettingsFile.h"
 #include "shell/frmXMLwaitdialog.h"
 
 #include <QDeadlineTimer>
@@ -13,7 +14,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -115,6 +115,20 @@ QString xmlAllowed(const QString& text)
              .arg(kMaxAnswerBytes / (1024 * 1024)));
 }
 
+// The service's address as the user is shown it, also one QUrl cannot take:
+// never with its user information, a password among it, which is whatever
+// stands before the last "@" of its authority (after "://", up to the path).
+QString shown(const QString& address)
+{
+    const qsizetype scheme = address.indexOf(QStringLiteral("://"));
+    const qsizetype start = scheme < 0 ? 0 : scheme + 3;
+    qsizetype end = start;
+    while (end < address.size() && !QStringLiteral("/?#").contains(address[end]))
+        ++end;
+    const qsizetype at = address.first(end).lastIndexOf(QLatin1Char('@'));
+    return at < start ? address : address.left(start) + address.mid(at + 1);
+}
+
 QUrl serviceUrl()
 {
     const QString base = Price_Service_Url();
@@ -125,7 +139,8 @@ QUrl serviceUrl()
     QUrl url(base.endsWith(QLatin1Char('/')) ? base.chopped(1) : base, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
         || url.host().isEmpty())
-        fail(QStringLiteral("The price and availability service address \"%1\" is not a valid http URL.").arg(base));
+        fail(QStringLiteral("The price and availability service address \"%1\" is not a valid http URL.")
+                 .arg(shown(base)));
     url.setPath(url.path() + QStringLiteral("/xml/priceandavail.asp"));
     return url;
 }
@@ -192,7 +207,7 @@ Posted post(const QUrl& url, const QByteArray& body, const QPointer<frmXMLwaitdi
     if (tooLarge)
         failTooLarge();
 
-    const QString where = url.toString();
+    const QString where = shown(url.toString());
     if (!reply->isFinished()) {
         reply->abort();
         return {cancelled ? Posted::Cancelled : Posted::Late, {}};
@@ -238,11 +253,7 @@ QString Price_Service_Url()
     const QString fromEnvironment = qEnvironmentVariable("QUENRO_PRICE_SERVICE").trimmed();
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    const QString path = FileSearch::find(FileSearch::Config, QStringLiteral("Quenro.ini"));
-    if (path.isEmpty())
-        return {};
-    const QSettings ini(path, QSettings::IniFormat);
-    return ini.value(QStringLiteral("PriceService/Url")).toString().trimmed();
+    return SettingsFile::value(QStringLiteral("PriceService"), QStringLiteral("Url"));
 }
 
 int Price_Time_Limit()
@@ -320,7 +331,7 @@ bool Request_Price_Availability()
         if (posted.outcome == Posted::Late) {
             if (batch == 1)
                 fail(QStringLiteral("The price and availability service at %1 did not answer within %2 seconds.")
-                         .arg(url.toString(), limitSeconds()));
+                         .arg(shown(url.toString()), limitSeconds()));
             // What is not answered by then is left empty, as in a short answer.
             for (int line = first + count; line <= lines; ++line)
                 parts << entry(BOM_Part_Number, line);
@@ -362,9 +373,12 @@ AnswerLines readAnswerLines(int first, int count)
     QXmlStreamReader reader(Price_Response);
     // A prefix stays part of the name, as a whole-document read keeps it.
     reader.setNamespaceProcessing(false);
+    QString root;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (root.isNull())
+                root = reader.qualifiedName().toString();
             if (open.size() == kMaxAnswerDepth)
                 fail(QStringLiteral("The answer of the price and availability service nests its elements more than "
                                     "%1 levels deep and was not read.")
@@ -400,6 +414,14 @@ AnswerLines readAnswerLines(int first, int count)
                 sentence(QStringLiteral("not well-formed XML (line %1, column %2")
                              .arg(QString::number(reader.lineNumber()), QString::number(reader.columnNumber())),
                          QStringLiteral(": "), reader.errorString(), QStringLiteral(")"))};
+    }
+
+    // An error page or a fault the service or a proxy sends instead holds
+    // none of the answer's elements, and is told even where no line was asked.
+    if (root != QLatin1String("PriceAvailabilityResponse")
+        && std::all_of(std::begin(found), std::end(found), [](const QList<QString>& f) { return f.isEmpty(); })) {
+        Price_Response.clear();
+        return {{}, QStringLiteral("no price answer (its root element is \"%1\")").arg(root)};
     }
 
     const QList<QString>& models = found[0];

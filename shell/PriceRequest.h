@@ -10,8 +10,8 @@ namespace Globals {
 // not answered when the time runs out are left empty. Shows the wait dialog
 // meanwhile. Returns false when the user cancelled in the wait dialog; throws
 // std::runtime_error, with a text for the user, when the service is not
-// configured, cannot be reached, does not answer the first batch in time,
-// answers with an HTTP error, with a document that
+// configured (or Quenro.ini cannot be read), cannot be reached, does not
+// answer the first batch in time, answers with an HTTP error, with a document that
 // Read_Price_Availability_Response refuses or one larger than 4 MB (reading
 // stops there), or answers none of the lines asked. A batch answered with
 // text that is not well-formed XML gets no answer lines, and the run goes on.
@@ -26,8 +26,10 @@ QString Price_Shortfall();
 // arrays' entries first to first + count - 1, in order, adds how many it
 // placed to Response_Count and empties Price_Request_XML. Answer lines beyond
 // count are not stored. Returns how many answer lines the answer holds. An
-// answer that is not well-formed XML holds none: nothing is stored and
-// Price_Response is emptied. Throws std::runtime_error, storing nothing, when
+// answer that is not well-formed XML holds none, and so does one that is no
+// price answer (an error page: its root is no PriceAvailabilityResponse and it
+// holds none of the three elements): nothing is stored and Price_Response is
+// emptied. Throws std::runtime_error, storing nothing, when
 // the answer nests its elements more than 32 levels deep.
 int Read_Price_Availability_Response(int first, int count);
 
@@ -41,7 +43,8 @@ void Build_Price_Availability_Table();
 QString Price_Availability_Request(int first, int count);
 
 // The service's base URL: QUENRO_PRICE_SERVICE, else Url of [PriceService] in
-// Quenro.ini where FileSearch finds it; empty when neither is set.
+// Quenro.ini (SettingsFile); empty when neither is set. Throws
+// std::runtime_error naming a Quenro.ini that cannot be read.
 QString Price_Service_Url();
 
 // The time limit of a whole run in milliseconds (60 s); tests shorten it.

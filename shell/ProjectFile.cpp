@@ -1,7 +1,9 @@
 #include "shell/ProjectFile.h"
 
+#include "platform/DatabaseError.h"
 #include "platform/DiskFile.h"
 #include "platform/MsgBox.h"
+#include "platform/UserAction.h"
 #include "platform/Win1252.h"
 #include "shell/Dependents.h"
 #include "shell/Form.h"
@@ -71,7 +73,7 @@ std::optional<QString> askSavePath(mdiMain& main)
 FileDialog::Settings dialogSettings()
 {
     FileDialog::Settings settings;
-    settings.filter = QStringLiteral("All Files (*.*)|*.*|Dat Files (*.Dat)|*.dat");
+    settings.filter = QStringLiteral("All Files (*)|*|Dat Files (*.Dat)|*.dat");
     settings.filterIndex = 2;
     return settings;
 }
@@ -170,14 +172,18 @@ void open(mdiMain& main)
         Form* form = Forms::get(SetupKinds::formName(kind));
         SetupForm* setup = dynamic_cast<SetupForm*>(form);
         if (!setup)
-            throw std::runtime_error("The setup form cannot load project files.");
+            throw std::logic_error("The setup form cannot load project files.");
         form->Show();
         setup->Reset();
         setup->Load_Previous_Values();
-    } catch (const std::exception& e) {
+    } catch (const DatabaseError& e) {
         failure = QString::fromUtf8(e.what());
-        if (failure.isEmpty())
-            failure = QStringLiteral("The project %1 could not be loaded.").arg(fileName);
+    } catch (const std::exception& e) {
+        // A fault of the program is no refused file: the Open is put back
+        // whole, the project that was open (or the start screen) with it, and
+        // the fault told as the program's.
+        UserAction::refuse(QString::fromUtf8(e.what()));
+        throw;
     }
 
     // A form that could not be loaded (its Reset met a fault of the catalogue)

@@ -17,7 +17,9 @@ FileDialog::Settings dialogSettings();
 
 // Checks the chosen file and opens the catalogue before anything changes (a
 // catalogue that cannot be opened throws DatabaseError, the open project left
-// as it was), then shows the setup form of its kind and replays the file into it.
+// as it was), then shows the setup form of its kind and replays the file into
+// it. A fault of the program there puts back the project that was open (as
+// Save As writes it) or the start screen, and is thrown on to be told.
 void open(mdiMain& main);
 // Writes Save_String of the setup form of the current kind to the project's
 // file, asking for a name while the project has none. With no setup form

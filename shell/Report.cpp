@@ -271,7 +271,7 @@ Bill Current_Bill()
 std::optional<QString> Ask_Text_File(QWidget* parent)
 {
     FileDialog::Settings settings;
-    settings.filter = QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt");
+    settings.filter = QStringLiteral("All Files (*)|*|Text Files (*.txt)|*.txt");
     settings.filterIndex = 2;
     return FileDialog::show(parent, FileDialog::Save, settings);
 }

@@ -160,6 +160,8 @@ QLabel* frmAccessories::lblTuq_Desc(int index) const
 void frmAccessories::setWindowHeight(int heightTwips)
 {
     setSizeTwips(kWidth, heightTwips);
+    // Grown by the cards, it stays where it was as far as the screen allows.
+    keepOnScreen();
 }
 
 void frmAccessories::Form_Load()
@@ -169,7 +171,7 @@ void frmAccessories::Form_Load()
             list->addItem(QString::number(q));
 
     setWindowHeight(kListHeight);
-    moveTwips((Twips::screenWidth() - kWidth) / 2, 0);
+    placeOverOwner();
 
     m_context = Globals::System_Type;
     if (const auto* context = SetupKinds::accessoryContext(m_context); context && !context->expansion) {

@@ -101,6 +101,13 @@ private:
     bool m_set = true;
 };
 
+// Every window shows the program's icon, the message boxes and the login
+// dialog as the main window, the box that ends a start without a catalogue too.
+void useProgramIcon()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/images/quenro.png")));
+}
+
 } // namespace
 
 mdiMain::mdiMain(QWidget* parent)
@@ -109,7 +116,7 @@ mdiMain::mdiMain(QWidget* parent)
     g_instance = this;
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(Globals::Product_Title);
-    setWindowIcon(QIcon(QStringLiteral(":/shell/images/quenro.png")));
+    useProgramIcon();
 
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("MDIClient"));
@@ -157,6 +164,7 @@ mdiMain::~mdiMain()
 
 std::unique_ptr<mdiMain> mdiMain::start()
 {
+    useProgramIcon();
     try {
         Globals::Open_Database();
     } catch (const DatabaseError&) {

@@ -1,5 +1,6 @@
 #include "setup/common/AxisProjectBlock.h"
 
+#include "setup/common/FileRefused.h"
 #include "shell/AxisRecord.h"
 #include "shell/ProjectFile.h"
 #include "shell/frmGear.h"
@@ -82,7 +83,7 @@ QString AxisProjectBlock::value(const QString& text)
 QString AxisProjectBlock::line(const QStringList& lines, int number)
 {
     if (number < 1 || number > lines.size())
-        throw std::runtime_error("The project file ends before line " + std::to_string(number) + ".");
+        throw FileRefused(QStringLiteral("The project file ends before line %1.").arg(number));
     return lines.at(number - 1);
 }
 

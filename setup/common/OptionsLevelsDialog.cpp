@@ -184,7 +184,7 @@ void OptionsLevelsDialog::showResult(bool shown, bool opening)
 void OptionsLevelsDialog::Form_Load()
 {
     setSizeTwips(m_design.layout.width, m_design.layout.height);
-    moveTwips(500, 500);
+    placeOverOwner();
     setSubject(m_design.configures, Dependents::ofAxis(m_design.configures) ? Current_Axis : 0);
     {
         FlagGuard loading(Loading_Lists, true);

@@ -1,5 +1,6 @@
 #include "setup/common/ProjectReplay.h"
 
+#include "setup/common/FileRefused.h"
 #include "setup/common/NotOffered.h"
 #include "setup/common/Reconciliation.h"
 
@@ -67,7 +68,7 @@ void ProjectReplay::selectWhenShown(ListControl* list, const QString& value)
 void ProjectReplay::checkAccessories(const AccessoryChoice& choice)
 {
     if (!AccessoryStore::Could_Be_Stored(choice))
-        throw std::runtime_error("The accessory lists of the project file are no dialog's.");
+        throw FileRefused(QStringLiteral("The accessory lists of the project file are no dialog's."));
 }
 
 int ProjectReplay::entry(const ListControl* list, const QString& saved)

@@ -9,7 +9,9 @@
 #include "setup/common/CableLengthStep.h"
 #include "setup/common/DriveChoiceStep.h"
 #include "setup/common/DriveVoltageStep.h"
+#include "setup/common/FileRefused.h"
 #include "setup/common/MotorOptionsStep.h"
+#include "setup/common/NotOffered.h"
 #include "setup/common/ResultArea.h"
 #include "setup/common/SelectionCascade.h"
 #include "setup/common/SetupProjectFile.h"
@@ -22,6 +24,7 @@
 #include "shell/mdiMain.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <exception>
 #include <stdexcept>
@@ -176,24 +179,32 @@ void SetupFormBase::Load_Previous_Values()
 {
     // A fault of the catalogue is named as such, not as a fault of the file.
     Require_Catalogue_Tables();
+    // Nothing of a file not taken stays: what the replay reached could still
+    // be exported, and what only files carry written into another project.
+    auto leaveNothing = [this] {
+        // Nor does a flag, whatever Reset meets.
+        const auto unflagged = qScopeGuard([] { Loading_Project = Loading_Lists = false; });
+        try {
+            Reset();
+        } catch (const DatabaseError&) {
+            // A catalogue that fails again has said so; what ended the replay follows.
+        }
+        FlagGuard emptying(Loading_Project, false);
+        Dependents::drop(Stage::Project, 0, Dependents::Windows);
+    };
     try {
         // The replay's pictures and results appear together, after it.
         ResultArea::Batch batch(m_resultArea, ResultArea::Batch::AtOnce);
         replayProject();
-    } catch (const std::exception& e) {
-        // Nothing of a refused file stays: what the replay reached could still
-        // be exported, and what only files carry written into another project.
-        try {
-            Reset();
-        } catch (const std::exception&) {
-            // A catalogue that fails again has said so; the load error follows.
-        }
-        {
-            FlagGuard emptying(Loading_Project, false);
-            Dependents::drop(Stage::Project, 0, Dependents::Windows);
-        }
-        if (dynamic_cast<const DatabaseFault*>(&e))
-            throw;
+    } catch (const NotOffered&) {
+        leaveNothing();
         SetupProjectFile::loadFailed();
+    } catch (const FileRefused&) {
+        leaveNothing();
+        SetupProjectFile::loadFailed();
+    } catch (...) {
+        // The catalogue's fault, or the program's: neither is the file's.
+        leaveNothing();
+        throw;
     }
 }

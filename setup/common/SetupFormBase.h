@@ -42,10 +42,11 @@ class SelectionCascade;
 //   project is being opened; puts the main window back to its start state.
 // - Terminate: closes the product database.
 // - Open_File: the user's file replayed into the setup form of its kind.
-// - Load_Previous_Values: runs replayProject; a file it cannot take leaves
-//   the form as Reset leaves it and ends through SetupProjectFile::loadFailed
-//   (the message, no flag left set, no file named); a fault of the catalogue
-//   met on the way leaves it so too and is thrown on as the catalogue's.
+// - Load_Previous_Values: runs replayProject; a file it cannot take (its
+//   reader's FileRefused, a refusing NotOffered) leaves the form as Reset
+//   leaves it and ends through SetupProjectFile::loadFailed (the message, no
+//   flag left set, no file named); a fault of the catalogue or of the program
+//   met on the way leaves it so too and is thrown on as what it is.
 class SetupFormBase : public Form, public SetupForm {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "setup/controller/frmControl.h"
 #include "setup/controller/frmController_Setup.h"
 #include "setup/common/AxisProjectBlock.h"
+#include "setup/common/FileRefused.h"
 #include "setup/common/NotOffered.h"
 #include "setup/common/ProjectReplay.h"
 #include "setup/common/Reconciliation.h"
@@ -79,7 +80,7 @@ int integer(const QString& text)
     bool isNumber = false;
     const int value = text.trimmed().toInt(&isNumber);
     if (!isNumber)
-        throw std::runtime_error("A number line of the project file holds no number.");
+        throw FileRefused(QStringLiteral("A number line of the project file holds no number."));
     return value;
 }
 
@@ -229,7 +230,7 @@ void ControllerProjectFile::read(const QStringList& lines, AxisProjectBlock::Val
     // The form has sixteen axes: a count beyond them is no file it wrote.
     const int axes = integer(next());
     if (axes < 0 || axes > kAxes)
-        throw std::runtime_error("The project file's axis count is out of range.");
+        throw FileRefused(QStringLiteral("The project file's axis count is out of range."));
     const int servos = integer(next());
     const int steppers = integer(next());
     // Counts of no complete configuration are a former one's (a controller

@@ -2,6 +2,7 @@
 
 #include "setup/common/AccessoryList.h"
 #include "setup/common/AxisProjectBlock.h"
+#include "setup/common/FileRefused.h"
 #include "setup/common/ProjectReplay.h"
 #include "setup/common/Reconciliation.h"
 #include "setup/common/TextBox.h"
@@ -139,7 +140,7 @@ void frmDriveController_Setup::readProject(AxisProjectBlock::Values values)
     bool isNumber = false;
     const int expansion = AxisProjectBlock::line(lines, number++).trimmed().toInt(&isNumber);
     if (!isNumber)
-        throw std::runtime_error("The expansion I/O line is no number.");
+        throw FileRefused(QStringLiteral("The expansion I/O line is no number."));
     // Held, the number the file wrote, which its message names.
     Drive_Controller_Expansion_IO = values == AxisProjectBlock::Held ? expansion : int(expansion != 0);
     Drive_Controller_Extra_2 = AxisProjectBlock::line(lines, number++);

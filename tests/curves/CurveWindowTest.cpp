@@ -62,7 +62,7 @@ TEST_F(CurveWindowTest, ExportOfTwoCurvesWritesEveryRowThatHoldsAValue)
     ASSERT_EQ(files->calls().size(), 1);
     const FileDialog::Seam::Call& call = files->calls()[0];
     EXPECT_EQ(call.mode, FileDialog::Save);
-    EXPECT_EQ(call.settings.filter, "All Files (*.*)|*.*|CSV (Comma Delimited) Files (*.csv)|*.csv");
+    EXPECT_EQ(call.settings.filter, "All Files (*)|*|CSV (Comma Delimited) Files (*.csv)|*.csv");
     EXPECT_EQ(call.settings.filterIndex, 2);
     EXPECT_TRUE(call.settings.defaultExt.isEmpty());
     EXPECT_TRUE(msg->messages().isEmpty());

@@ -90,6 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                            "the Unit text of a whole-document read");
             }
         }
+    } else if (failure.contains(QLatin1String("no price answer"))) {
+        QDomDocument document;
+        FUZZ_CHECK(document.setContent(body), "an answer refused as no price answer is well-formed");
+        FUZZ_CHECK(document.documentElement().tagName() != QLatin1String("PriceAvailabilityResponse"),
+                   "an answer refused as no price answer has another root");
+        for (const char* name : {"Model", "PromiseDate", "Unit"})
+            FUZZ_CHECK(document.elementsByTagName(QString::fromLatin1(name)).isEmpty(),
+                       "an answer refused as no price answer holds none of the answer's elements");
+        FUZZ_CHECK(Globals::Response_Count == 0 && Globals::Price_Response.isEmpty(),
+                   "an answer that is no price answer contributes no answer lines");
     } else if (failure.contains(QLatin1String("not well-formed XML"))) {
         FUZZ_CHECK(!QDomDocument().setContent(body), "an answer refused as malformed is malformed");
         FUZZ_CHECK(Globals::Response_Count == 0 && Globals::Price_Response.isEmpty(),

@@ -2,6 +2,7 @@
 #include "support/SetupFormFixture.h"
 
 #include "platform/ListControl.h"
+#include "setup/common/NotOffered.h"
 #include "setup/common/SetupFormBase.h"
 #include "shell/Forms.h"
 #include "shell/Globals.h"
@@ -30,20 +31,29 @@ public:
         });
     }
 
-    void Reset() override { StandInForm::log << QStringLiteral("Reset:") + Name(); }
+    void Reset() override
+    {
+        StandInForm::log << QStringLiteral("Reset:") + Name();
+        if (faultReset)
+            throw std::logic_error("a fault of the program in Reset");
+    }
     QString Save_String() override { return {}; }
     void Update_Accessories_Display() override {}
     ListControl* cmbShaft_options() override { return m_list; }
     ListControl* cmbOptions() override { return m_list; }
 
     static inline bool failReplay = false;
+    static inline bool faultReplay = false;
+    static inline bool faultReset = false;
 
 protected:
     void replayProject() override
     {
         Globals::Loading_Lists = true;
         if (failReplay)
-            throw std::runtime_error("not offered");
+            throw NotOffered(QStringLiteral("not offered"));
+        if (faultReplay)
+            throw std::logic_error("a fault of the program");
         Globals::Loading_Lists = false;
         Globals::Loading_Project = false;
     }
@@ -58,7 +68,7 @@ protected:
     {
         AppFixture::SetUp();
         StandInForm::reset();
-        FrameForm::failReplay = false;
+        FrameForm::failReplay = FrameForm::faultReplay = FrameForm::faultReset = false;
         Forms::registerForm(SetupKinds::formName(SetupKinds::DriveController),
                             [] { return new FrameForm(SetupKinds::DriveController); });
         for (const char* dialog : {"frmGear", "frmDriveControl", "frmAccessories"})
@@ -182,6 +192,20 @@ TEST_F(SetupFormBaseTest, AFailureLeavesNoFlagSetAndNoFileNamed)
     form()->Load_Previous_Values();
     EXPECT_TRUE(msg->messages().isEmpty());
     EXPECT_FALSE(Globals::Loading_Project);
+
+    // A fault of the program is no refused file: it goes on to be told as what it is, the form
+    // reset and no flag set; nor does a fault of Reset hide behind the load error.
+    for (bool* fault : {&FrameForm::faultReplay, &FrameForm::faultReset}) {
+        FrameForm::failReplay = fault == &FrameForm::faultReset;
+        *fault = true;
+        StandInForm::log.clear();
+        Globals::Loading_Project = true;
+        EXPECT_THROW(form()->Load_Previous_Values(), std::logic_error);
+        EXPECT_TRUE(msg->messages().isEmpty());
+        EXPECT_EQ(StandInForm::log, QStringList {"Reset:" + form()->Name()});
+        EXPECT_FALSE(Globals::Loading_Project || Globals::Loading_Lists);
+        *fault = FrameForm::failReplay = false;
+    }
 
     // A list handler that fails half way leaves both flags as they were when it started.
     auto* list = form()->findChild<ListControl*>("cmbMotor_Tech");

@@ -456,7 +456,7 @@ TEST_F(DriveProjectFileTest, OpenFileReadsTheChosenFile)
     files->queuePath(path);
     form()->Open_File();
     ASSERT_EQ(files->calls().size(), 2);
-    EXPECT_EQ(files->calls().at(1).settings.filter, "All Files (*.*)|*.*|Dat Files (*.Dat)|*.dat");
+    EXPECT_EQ(files->calls().at(1).settings.filter, "All Files (*)|*|Dat Files (*.Dat)|*.dat");
     EXPECT_EQ(files->calls().at(1).settings.filterIndex, 2);
     EXPECT_TRUE(msg->messages().isEmpty());
     EXPECT_EQ(Globals::Project_Path, path);

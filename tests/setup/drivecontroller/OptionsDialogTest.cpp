@@ -10,6 +10,7 @@
 #include "shell/Globals.h"
 #include "shell/Report.h"
 #include "shell/frmAccessories.h"
+#include "shell/mdiMain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -61,10 +62,13 @@ TEST_F(OptionsDialogTest, BscLevelsCompleteThemselvesAndBuildThePartNumber)
     configure(kBscKx);
     EXPECT_EQ(box("txtDriveController")->text(), "Drive: Not Fully Configured\r\nNotes: " + kBscNotes);
     EXPECT_FALSE(hidden("txtDriveController"));
+    mainWindow().move(mainWindow().pos() + QPoint(30, 20));
     frmDriveControl* dialog = openOptions();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Current_Form, "frmDriveControl");
     EXPECT_EQ(dialog->Caption(), "Drive/Controller Selection");
+    // Over the main window, wherever that is.
+    EXPECT_LE((dialog->frameGeometry().center() - mainWindow().frameGeometry().center()).manhattanLength(), 2);
     EXPECT_FALSE(Forms::isLoaded("frmAccessories")); // only the accessory choice makes it
     QStringList captions;
     for (int i = 1; i <= 4; ++i)

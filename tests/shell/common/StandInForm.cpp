@@ -6,6 +6,8 @@
 #include "shell/Globals.h"
 #include "shell/mdiMain.h"
 
+#include <stdexcept>
+
 QStringList StandInForm::log;
 StandInForm::Config StandInForm::config;
 
@@ -78,6 +80,10 @@ void StandInForm::Reset_Axis()
 void StandInForm::Load_Previous_Values()
 {
     note(QStringLiteral("Load_Previous_Values"));
+    if (config.faultLoads > 0) {
+        --config.faultLoads;
+        throw std::logic_error("a fault of the program");
+    }
     if (config.rejectLoad) {
         // As a setup form does with a file it cannot replay: its message, flags left set.
         Globals::Loading_Lists = true;

@@ -20,6 +20,8 @@ public:
     struct Config {
         QString saveText;
         bool rejectLoad = false;
+        // The next this many loads fail as a fault of the program would.
+        int faultLoads = 0;
         bool refuseUnload = false;
     };
 

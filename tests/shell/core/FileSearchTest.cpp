@@ -130,6 +130,15 @@ TEST_F(FileSearchTest, TheUsersCatalogueAndIniComeFirst)
     Globals::Open_Database();
     EXPECT_EQ(Globals::App_Path, at("user/quenro/"));
     EXPECT_EQ(Globals::System_Database.path(), at("user/quenro/System Databases97.mdb"));
+    // Found damaged there, it is named with its folder, as the program's own is not.
+    writeFileBytes(at("user/quenro/System Databases97.mdb"), QByteArray("not a catalogue at all ").repeated(200));
+    try {
+        Globals::Open_Database();
+        ADD_FAILURE() << "opened";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "Database not found or opened with exclusive rights\nThe file "
+                                                   + at("user/quenro/System Databases97.mdb") + " is not a database.");
+    }
 
     qunsetenv("QUENRO_PRICE_SERVICE");
     writeFileBytes(at("program/Quenro.ini"), "[PriceService]\nUrl=http://program.example\n");

@@ -401,7 +401,7 @@ TEST_F(ReportTest, ExportWritesTheReportAndOpensIt)
     ASSERT_EQ(files->calls().size(), 1);
     const FileDialog::Settings& s = files->calls()[0].settings;
     EXPECT_EQ(files->calls()[0].mode, FileDialog::Save);
-    EXPECT_EQ(s.filter, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt");
+    EXPECT_EQ(s.filter, "All Files (*)|*|Text Files (*.txt)|*.txt");
     EXPECT_EQ(s.filterIndex, 2);
     EXPECT_EQ(s.defaultExt, "");
 

@@ -10,6 +10,7 @@
 #include "shell/mdiMain.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -87,7 +88,10 @@ TEST_F(AccessoryDialogTest, LoadShowsOnlyTheListWithEmptyQuantityLists)
         for (const char* name : {"lblTuq", "lblQuantity", "lblDescription", "lblNote", "lblWarning"})
             EXPECT_TRUE(dialog->findChild<QLabel*>(name)->isHidden()) << name;
         EXPECT_EQ(dialog->size(), Twips::size(7425, 2910));
-        EXPECT_EQ(dialog->pos(), Twips::point((Twips::screenWidth() - 7425) / 2, 0));
+        // Without a main window it opens over the middle of the screen, up to a frame it cannot know before.
+        const QSize frame = dialog->frameGeometry().size() - dialog->size();
+        EXPECT_LE((dialog->frameGeometry().center() - dialog->screen()->availableGeometry().center()).manhattanLength(),
+                  frame.width() / 2 + frame.height() / 2 + 1);
         EXPECT_TRUE(dialog->isWindow());
         EXPECT_FALSE(dialog->isModal());
         Forms::unload("frmAccessories");
@@ -119,6 +123,8 @@ TEST_F(AccessoryDialogTest, ExpansionShowsTheCardsOfItsTypeAndSizesTheWindow)
         EXPECT_EQ(frmAccessories::strExpIO, c.type);
         EXPECT_EQ(shownRows(dialog), c.rows) << c.type;
         EXPECT_EQ(dialog->size(), Twips::size(7425, c.height)) << c.type;
+        // Grown from the middle of the screen, it stays on it.
+        EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry())) << c.type;
         const QLabel* warning = dialog->findChild<QLabel*>("lblWarning");
         EXPECT_EQ(warning->y(), Twips::toPixels(c.height - 1000));
         EXPECT_FALSE(warning->isHidden());

@@ -7,6 +7,7 @@
 #include "shell/mdiMain.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <tuple>
@@ -21,16 +22,17 @@ TEST_F(DialogWindowTest, DialogsAreModelessWindowsOwnedByTheMainWindow)
 {
     struct Case {
         const char* name;
-        int topTwips;
+        int topTwips; // -1: over the main window, wherever that is
     };
     const Case cases[] = {
         {"frmGear", Twips::screenHeight() / 2 - 2595},
-        {"frmAccessories", 0},
+        {"frmAccessories", -1},
     };
     Globals::System_Type = 4;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto main = std::make_unique<mdiMain>();
+        main->setGeometry(main->screen()->availableGeometry().adjusted(60, 40, -20, -10));
         main->show();
         processEvents();
         Form* dialog = Forms::get(QString::fromLatin1(c.name));
@@ -45,7 +47,10 @@ TEST_F(DialogWindowTest, DialogsAreModelessWindowsOwnedByTheMainWindow)
         ASSERT_NE(dialog->windowHandle(), nullptr);
         EXPECT_EQ(dialog->windowHandle()->transientParent(), main->windowHandle());
         EXPECT_EQ(dialog->subWindow(), nullptr);
-        EXPECT_EQ(dialog->topTwips(), c.topTwips);
+        if (c.topTwips >= 0)
+            EXPECT_EQ(dialog->topTwips(), c.topTwips);
+        else
+            EXPECT_LE((dialog->frameGeometry().center() - main->frameGeometry().center()).manhattanLength(), 2);
 
         QApplication::setActiveWindow(main.get());
         processEvents();

@@ -314,7 +314,7 @@ TEST_F(MainWindow, ToolbarNewExportAndResetAxis)
     files->queueCancel();
     main->Toolbar_Button(5)->trigger();
     ASSERT_EQ(files->calls().size(), 1);
-    EXPECT_EQ(files->calls()[0].settings.filter, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt");
+    EXPECT_EQ(files->calls()[0].settings.filter, "All Files (*)|*|Text Files (*.txt)|*.txt");
 
     // Reset Axis reaches the controller form's one instance, loading it when needed.
     StandInForm::log.clear();

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -203,6 +205,17 @@ TEST_F(PriceRequest, AnEmptyBillOfMaterialSendsOneEmptyRequest)
     main->createXMLfor_Extranet();
     EXPECT_EQ(msg->prompts(), QStringList({"The answer of the price and availability service is not well-formed XML "
                                            "(line 1, column 71: Premature end of document)."}));
+    // So is an error page or a fault sent instead of the price answer.
+    const std::pair<const char*, QString> pages[] = {{"<html><body><h1>502 Bad Gateway</h1></body></html>", "html"},
+                                                     {"<Fault><Reason>busy</Reason></Fault>", "Fault"}};
+    for (const auto& [page, root] : pages) {
+        msg->clear();
+        answerWith(page);
+        files->queueCancel();
+        main->createXMLfor_Extranet();
+        EXPECT_EQ(msg->prompts(), QStringList({"The answer of the price and availability service is no price answer "
+                                               "(its root element is \"" + root + "\")."}));
+    }
 }
 
 TEST_F(PriceRequest, TheTableIsSavedAndOpenedAfterARunFromTheToolbar)
@@ -216,7 +229,7 @@ TEST_F(PriceRequest, TheTableIsSavedAndOpenedAfterARunFromTheToolbar)
 
     ASSERT_EQ(files->calls().size(), 1);
     EXPECT_EQ(files->calls()[0].mode, FileDialog::Save);
-    EXPECT_EQ(files->calls()[0].settings.filter, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt");
+    EXPECT_EQ(files->calls()[0].settings.filter, "All Files (*)|*|Text Files (*.txt)|*.txt");
     EXPECT_EQ(files->calls()[0].settings.filterIndex, 2);
     EXPECT_EQ(fileBytes(path("prices.txt")), QByteArray("BSD-230-10\t\t11/05/2024\t\tEA\t\t\r\n"
                                           "ACC-1\t\t//\t\tPK\t\t\r\n"
@@ -311,24 +324,62 @@ TEST_F(PriceRequest, AnAnswerPastTheSizeCapIsNotReadAndReportedAsNoAnswer)
     EXPECT_TRUE(shown.endsWith(".....\n..."));
 }
 
+// As the file writes it: a comma is part of the address, and a file in UTF-16 marked so is read too.
 TEST_F(PriceRequest, TheServiceIsReadFromQuenroIniBesideTheProgram)
 {
     qunsetenv("QUENRO_PRICE_SERVICE");
     Globals::Set_App_Folder_For_Tests(tmp.path());
-    writeFileBytes(path("Quenro.ini"), "[PriceService]\r\nUrl=" + server.baseUrl().toUtf8() + "/\r\n");
+    const QString ini = "; prices\r\n[PriceService]\r\nUrl=" + server.baseUrl() + "/a,b/\r\n";
+    const QByteArray files[] = {ini.toUtf8(), QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(
+                                                                                  ini.utf16()), ini.size() * 2)};
     billOfMaterial(1);
-    ASSERT_TRUE(Globals::Request_Price_Availability());
-    ASSERT_EQ(server.requests().size(), 1);
-    EXPECT_EQ(server.requests()[0].path, "/xml/priceandavail.asp");
+    for (const QByteArray& file : files) {
+        writeFileBytes(path("Quenro.ini"), file);
+        ASSERT_TRUE(Globals::Request_Price_Availability());
+        EXPECT_EQ(server.requests().last().path, "/a,b/xml/priceandavail.asp");
+    }
+    EXPECT_EQ(server.requests().size(), 2);
 }
 
+// A Quenro.ini that cannot be read is named with why, at once: a FIFO without a writer holds nothing.
 TEST_F(PriceRequest, NoServiceConfigured)
 {
     qunsetenv("QUENRO_PRICE_SERVICE");
     Globals::Set_App_Folder_For_Tests(tmp.path());
-    EXPECT_EQ(failureOfARun(), "No price and availability service is configured. Set QUENRO_PRICE_SERVICE or Url in "
-                               "section [PriceService] of Quenro.ini in "
-                                   + qEnvironmentVariable("XDG_CONFIG_HOME") + "/quenro/.");
+    const QString ini = path("Quenro.ini");
+    const QString file = "The settings file " + ini;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString told;
+    } rows[] = {
+        {"none", [] {},
+         "No price and availability service is configured. Set QUENRO_PRICE_SERVICE or Url in section [PriceService] "
+         "of Quenro.ini in " + qEnvironmentVariable("XDG_CONFIG_HOME") + "/quenro/."},
+        {"no Url", [&] { writeFileBytes(ini, "[PriceService]\nUser=buyer\n[Other]\nUrl=http://other\n"); },
+         "No price and availability service is configured. Set QUENRO_PRICE_SERVICE or Url in section [PriceService] "
+         "of Quenro.ini in " + qEnvironmentVariable("XDG_CONFIG_HOME") + "/quenro/."},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(ini)); }, file + " is not a regular file."},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0644), 0); },
+         file + " is not a regular file."},
+        {"past 4 MB", [&] { writeFileBytes(ini, "[PriceService]\n" + QByteArray(4 * 1024 * 1024, ';')); },
+         file + " is larger than 4 MB."},
+        {"random bytes", [&] { writeFileBytes(ini, QByteArray::fromHex("8b1f08e1a7fe00c3")); },
+         file + " cannot be read: it is not UTF-8 text."},
+        {"a line of no kind", [&] { writeFileBytes(ini, "[PriceService]\r\nhttp://host/x\r\n"); },
+         file + " cannot be read: its line 2 is no section, setting or comment."},
+        {"a password in an address of another kind",
+         [&] { writeFileBytes(ini, "[PriceService]\nUrl=ftp://buyer:s3cret@host/x"); },
+         "The price and availability service address \"ftp://host/x\" is not a valid http URL."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        msg->clear();
+        row.make();
+        EXPECT_EQ(failureOfARun(), row.told);
+        QFile::remove(ini);
+        QDir().rmdir(ini);
+    }
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -343,8 +394,9 @@ TEST_F(PriceRequest, ConnectionRefused)
     socklen_t length = sizeof address;
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), length), 0);
     ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    // The address is shown without its user name and password.
     const QString url = QStringLiteral("http://127.0.0.1:%1").arg(ntohs(address.sin_port));
-    qputenv("QUENRO_PRICE_SERVICE", url.toUtf8());
+    qputenv("QUENRO_PRICE_SERVICE", QString(url).insert(7, "buyer:s3cret@").toUtf8());
     EXPECT_EQ(failureOfARun(),
               QStringLiteral("The price and availability service at %1/xml/priceandavail.asp refused the connection.")
                   .arg(url));
@@ -356,6 +408,8 @@ TEST_F(PriceRequest, AServiceThatNeverAnswersHitsTheTimeLimit)
     EXPECT_EQ(Globals::Price_Time_Limit(), 60000);
     Globals::Set_Price_Time_Limit_For_Tests(300);
     server.setResponder([](const HttpTestServer::Request&) { return HttpTestServer::Reply{200, "OK", {}, true}; });
+    // Sent with its user name and password, the address is shown without them.
+    qputenv("QUENRO_PRICE_SERVICE", server.baseUrl().insert(7, "buyer:s3cret@").toUtf8());
     EXPECT_EQ(failureOfARun(), "The price and availability service at " + server.baseUrl()
                                    + "/xml/priceandavail.asp did not answer within 0.3 seconds.");
     EXPECT_EQ(server.requests().size(), 1);
@@ -530,6 +584,9 @@ TEST_F(PriceRequest, AnAnswerThatFillsTheTableShortIsNamed)
              for (QByteArray& n : m)
                  n = " " + n.toLower();
          })},
+        {"an error page", {200, "OK", "<html><body><h1>502 Bad Gateway</h1></body></html>"},
+         "The price and availability service answered 0 of the 10 lines asked for; no price table was written. The "
+         "answer for the lines from BSD-230-10 to ACC-9 is no price answer (its root element is \"html\").", 2, {}},
         {"no line", {200, "OK", "<PriceAvailabilityResponse/>"},
          "The price and availability service answered 0 of the 10 lines asked for; no price table was written.", 2,
          {}},

@@ -50,7 +50,10 @@ TEST_F(ProjectFiles, SaveOfAFreshProjectAsksForANameASecondSaveDoesNot)
     ASSERT_EQ(files->calls().size(), 1);
     const FileDialog::Seam::Call call = files->calls()[0];
     EXPECT_EQ(call.mode, FileDialog::Save);
-    EXPECT_EQ(call.settings.filter, "All Files (*.*)|*.*|Dat Files (*.Dat)|*.dat");
+    EXPECT_EQ(call.settings.filter, "All Files (*)|*|Dat Files (*.Dat)|*.dat");
+    // "All Files" lists a project saved without ".dat", as "*.*" does not on Linux.
+    const QString all = FileDialog::qtFilters(call.settings.filter).constFirst();
+    EXPECT_TRUE(QDir::match(all.section('(', 1).chopped(1), "press")) << all.toStdString();
     EXPECT_EQ(call.settings.filterIndex, 2);
     EXPECT_TRUE(call.settings.defaultExt.isEmpty());
     EXPECT_TRUE(call.settings.title.isEmpty());
@@ -279,6 +282,30 @@ TEST_F(ProjectFiles, ALoadTheFormRejectsLeavesNoFlagAndNoFileName)
     EXPECT_EQ(files->calls().size(), 3);
     EXPECT_EQ(fileBytes(path("bad.dat")), QByteArray("4\rbroken\r"));
     EXPECT_EQ(fileBytes(path("good.dat")), QByteArray("4\rgood\r"));
+
+    // A fault of the program is told as one, and the project open before is back as it was; from the
+    // start screen, the start screen.
+    StandInForm::config.rejectLoad = false;
+    files->queuePath(path("good.dat"));
+    main->mnuOpen()->trigger();
+    for (bool fromStart : {false, true}) {
+        SCOPED_TRACE(fromStart);
+        if (fromStart)
+            main->mnuClose()->trigger();
+        msg->clear();
+        StandInForm::config.faultLoads = 1;
+        files->queuePath(path("bad.dat"));
+        main->mnuOpen()->trigger();
+        ASSERT_EQ(msg->messages().size(), 1);
+        EXPECT_EQ(msg->messages()[0].prompt, "a fault of the program");
+        EXPECT_EQ(msg->messages()[0].icon, MsgBox::Critical);
+        EXPECT_FALSE(Globals::Loading_Project || Globals::Loading_Lists);
+        EXPECT_EQ(main->windowTitle(), fromStart ? "Brevan Quenro" : "Brevan Quenro - good.dat");
+        EXPECT_EQ(shown("frmDrive_Setup"), !fromStart);
+        EXPECT_EQ(shown("frmSelection"), fromStart);
+        if (!fromStart)
+            EXPECT_EQ(Globals::Project_Lines, QStringList({"4", "good", ""}));
+    }
 }
 
 TEST_F(ProjectFiles, ProjectKindReadsOnlyTheFirstLine)

@@ -156,6 +156,9 @@ TEST_F(Login, WrongPasswordTellsAndSelectsItForRetyping)
     Form* login = Forms::find(QStringLiteral("frmLogin"));
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->Caption(), "Login");
+    // The program's icon, as the main window and the message boxes show it.
+    EXPECT_FALSE(login->windowIcon().isNull());
+    EXPECT_EQ(login->windowIcon().cacheKey(), main->windowIcon().cacheKey());
     EXPECT_EQ(labelText(login, "lblLabels(0)"), "&User Name:");
     EXPECT_EQ(labelText(login, "lblLabels(1)"), "&Password:");
     EXPECT_EQ(password()->echoMode(), QLineEdit::Password);
