@@ -156,8 +156,10 @@ struct Heard {
     // The catalogue's faults the options dialog's Done names at its step:
     // with nothing changed, none; what cost something was told at Open.
     QStringList faultsAtDone;
-    // The axes told kept above a lowered count.
+    // The axes told kept above a lowered count, and the accessories and cards
+    // of a configuration the bill does not take.
     QList<int> kept;
+    QStringList keptEntries;
     // The one message that names differences was shown.
     bool headed = false;
 };
@@ -165,6 +167,13 @@ struct Heard {
 const QRegularExpression& keptAxes()
 {
     static const QRegularExpression kept(QStringLiteral("^Ax(?:is|es) ([0-9, and]+) (?:is|are) kept but not billed\\.$"));
+    return kept;
+}
+
+const QRegularExpression& keptEntries()
+{
+    static const QRegularExpression kept(
+        QStringLiteral("^(?:Controller|Drive/controller) accessor(?:y|ies) (\".*\") (?:is|are) kept but not billed\\.$"));
     return kept;
 }
 
@@ -220,6 +229,10 @@ Heard hear(const CatalogueChange& change, const QStringList& messages, qsizetype
             if (const QRegularExpressionMatch m = keptAxes().match(line); pending.isEmpty() && m.hasMatch()) {
                 for (const QString& number : m.captured(1).split(QRegularExpression(QStringLiteral(",? and |, "))))
                     h.kept << number.toInt();
+                continue;
+            }
+            if (const QRegularExpressionMatch m = keptEntries().match(line); pending.isEmpty() && m.hasMatch()) {
+                h.keptEntries << quoted(m.captured(1));
                 continue;
             }
             pending = pending.isEmpty() ? line : pending + QStringLiteral("\r\n") + line;
@@ -429,9 +442,11 @@ void axisGone(const Database& db, int kind, const ProjectValues& held, int axis,
         }
     if (!exists(db, row, keys))
         gone(QStringLiteral("no [Drive to Motor] row for the motor %1").arg(r.Motor_Part_Number));
-    // The drive form takes no frame size for a series without a part-number type.
-    if (kind == SetupKinds::Drive && !r.Frame_Size.isEmpty()
-        && !exists(db, QStringLiteral("Motors WHERE [Motor Name] = ? AND [PartNumber Type] <> ''"), {r.Motor_Series}))
+    // The drive form takes no frame size for a series without a part-number
+    // type, which the first of its rows gives (a second row gives none).
+    if (const Recordset type = db.OpenRecordset(
+            QStringLiteral("SELECT [PartNumber Type] AS type FROM Motors WHERE [Motor Name] = ? LIMIT 1"), {r.Motor_Series});
+        kind == SetupKinds::Drive && !r.Frame_Size.isEmpty() && !type.eof() && type.text(QStringLiteral("type")).isEmpty())
         gone(QStringLiteral("the series \"%1\" has no part-number type").arg(r.Motor_Series));
     const QVariantList size {r.Motor_Series, r.Frame_Size, r.Stack_Length};
     const QString ofSize = QStringLiteral("[Motor Name] = ? AND Frame_Size = ? AND Stack_Length = ?");
@@ -576,6 +591,25 @@ bool withinReach(Stage stage, const QList<Stage>& reach)
         const bool leaves = rule.outcome == Reconciliation::Refused || rule.outcome == Reconciliation::LeftForUser;
         return leaves ? Dependents::within(stage, rule.leaves) : stage == s;
     });
+}
+
+// The accessories and cards a configuration keeps that the bill does not take,
+// by their part numbers: all of them while it has no result (no controller
+// part number, no drive/controller option code).
+QStringList keptUnbilled(int kind, const ProjectValues& values)
+{
+    const auto& controller = values.controller.configuration;
+    const auto& driveController = values.driveController.configuration;
+    const AccessoryChoice* choice = kind == SetupKinds::Controller && controller.Controller_Part_Number.isEmpty()
+        ? &controller.Controller_Accessories
+        : kind == SetupKinds::DriveController && driveController.Drive_Controller_Option_Code.isEmpty()
+        ? &driveController.Drive_Controller_Accessories
+        : nullptr;
+    QStringList parts;
+    for (const QString& entry : choice ? choice->Entry : AccessoryChoice::List21())
+        if (!entry.isEmpty())
+            parts << Globals::Get_Code(entry);
+    return parts;
 }
 
 // The axes above the count that hold a choice; a count of 0 is none.
@@ -821,6 +855,11 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
                         .arg(axesNow)
                         .arg(numbers(above));
     }
+    // And exactly the accessories and cards the record keeps for a configuration the bill does not take.
+    if (heard.headed && heard.keptEntries != keptUnbilled(kind, first.values))
+        v.faults << QStringLiteral("told {%1} kept unbilled, where the configuration keeps {%2} unbilled")
+                        .arg(heard.keptEntries.join(QLatin1String(", ")),
+                             keptUnbilled(kind, first.values).join(QLatin1String(", ")));
 
     // What the project no longer holds lies where the change reaches: in
     // what the stages of its columns leave; the counts follow the

@@ -131,7 +131,8 @@ const Row kRows[] = {
                 "Controller option 4: \"E = Ethernet\" in the project file, none now.",
                 "Controller option 5: \"N/A\" in the project file, none now.",
                 "Controller option 6: \"N/A\" in the project file, none now.",
-                "Controller part number: \"BMC3-E0E\" in the project file, none now."})},
+                "Controller part number: \"BMC3-E0E\" in the project file, none now.",
+                "Controller accessory \"HMI-7\" is kept but not billed."})},
      {"BSD2303-A0"},
      {"BMC3-E0E", "BRK-300", "HMI-7"}},
     // A part number the reopening looks up, from a value the file holds.
@@ -218,7 +219,7 @@ const Row kRows[] = {
     // A line the program cannot know the cause of: the wording blames neither side.
     {"AHandEditedPartNumber", SetupKinds::Drive, "lm-servo", {}, {{15, "BSD4604-A9"}},
      {told({"Drive part number: \"BSD4604-A9\" in the project file, \"BSD4604-A0\" now."})}, {"BSD4604-A0"}, {}},
-    // A saved option no longer offered: the cards wait for a configuration that takes them.
+    // A saved option no longer offered: the cards wait for a configuration that takes them, named.
     {"AWithdrawnOptionsCardsWait", SetupKinds::Controller, "controller-accessories-cards", {},
      {{1045, "D = DIN Rail "}},
      {toldLost({"Controller option 1: \"D = DIN Rail \" in the project file, none now.",
@@ -227,7 +228,8 @@ const Row kRows[] = {
                 "Controller option 4: \"E = Ethernet\" in the project file, none now.",
                 "Controller option 5: \"N/A\" in the project file, none now.",
                 "Controller option 6: \"0 = No Display\" in the project file, none now.",
-                "Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
+                "Controller part number: \"KEX2D-4E0\" in the project file, none now.",
+                "Controller accessories \"HX25-08\", \"LUM-AI04\", \"LUM-BC01\" and \"LUM-EC00\" are kept but not billed."})},
      {},
      {"KEX2D-4E0", "LUM-AI04", "HX25-08"}},
     {"AWithdrawnLastLevelCardsWait", SetupKinds::DriveController, "drive-controller-accessories-cards",
@@ -235,16 +237,18 @@ const Row kRows[] = {
      {},
      {QStringLiteral("Previously selected DriveController option no longer available or restructured.\r\n")
       + told({"Drive/controller option 4: \"0 = No Safe Torque Off\" in the project file, none now.",
-              "Drive/controller part number: \"BSC2306-E20\" in the project file, none now."})},
+              "Drive/controller part number: \"BSC2306-E20\" in the project file, none now.",
+              "Drive/controller accessories \"FLT-230\" and \"TUQ16-IN\" are kept but not billed."})},
      {},
      {"BSC2306-E20", "TUQ16-IN", "FLT-230"}},
     {"AnEmptiedLastLevel", SetupKinds::Controller, "controller-accessories-cards", {}, {{1050, ""}},
-     {told({"Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
+     {told({"Controller part number: \"KEX2D-4E0\" in the project file, none now.",
+            "Controller accessories \"HX25-08\", \"LUM-AI04\", \"LUM-BC01\" and \"LUM-EC00\" are kept but not billed."})},
      {},
      {"KEX2D-4E0", "LUM-AI04", "HX25-08"}},
-    // Options changed to four axes and closed by the close box, which takes
-    // no count: the count the configuration has is told, so that Done bills
-    // what Open billed.
+    // Counts the file holds with its configuration's part number that the
+    // catalogue gives otherwise are taken and told, so that Done bills what
+    // Open billed.
     {"ACountAboveTheControllersOwn", SetupKinds::Controller, "controller-first-axis-empty", {}, {{1041, "8"}},
      {told({"Axis count: \"8\" in the project file, \"4\" now."})}},
     // A fault costs only the value it is in: a length row without its length
@@ -294,7 +298,8 @@ const Row kRows[] = {
     {"AConfigurationWithoutItsPartNumber", SetupKinds::Controller, "controller-three-axes",
      {"UPDATE [All Controllers] SET [Part Number]=NULL WHERE [Part Number]='BMC3-E0E'"}, {},
      {told({kDatabase + "has no value in column \"All Controllers.Part Number\" for \"BMC300\".",
-            "Controller part number: \"BMC3-E0E\" in the project file, none now."})},
+            "Controller part number: \"BMC3-E0E\" in the project file, none now.",
+            "Controller accessory \"HMI-7\" is kept but not billed."})},
      {},
      {"BMC3-E0E"}},
     {"AServoCountNoNumber", SetupKinds::Controller, "controller-three-axes",
@@ -336,7 +341,8 @@ const Row kRows[] = {
       {1107, "HX25?08 = 25?pin Breakout Module"}, {1108, "LUM?AI04"}, {1150, "HX25?08 = 25?pin Breakout Module"}},
      {},
      {"KEX2D-4E0", QStringLiteral("HX25\u201108"), QStringLiteral("LUM\u2011AI04")},
-     {}},
+     {},
+     {{1108, "LUM?AI04"}}},
     // A one-value level the file cannot hold as it stands: told once, and
     // what Save As wrote reopens in silence.
     {"AOneValueLevelOutsideTheCodePage", SetupKinds::Controller, "controller-accessories-cards",
@@ -347,9 +353,19 @@ const Row kRows[] = {
                 "Controller option 4: \"E = Ethernet\" in the project file, none now.",
                 "Controller option 5: \"N/A\" in the project file, none now.",
                 "Controller option 6: \"0 = No Display\" in the project file, none now.",
-                "Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
+                "Controller part number: \"KEX2D-4E0\" in the project file, none now.",
+                "Controller accessories \"HX25-08\", \"LUM-AI04\", \"LUM-BC01\" and \"LUM-EC00\" are kept but not billed."})},
      {},
      {"KEX2D-4E0"}},
+    // Cards beside an expansion choice that is off, as the original's writer
+    // saves them while the accessory dialog is open: Open and Done keep and bill them alike.
+    {"CardsBesideTheExpansionChoiceOff", SetupKinds::Controller, "controller-accessories-cards", {}, {{1037, "0"}},
+     {}, {"LUM-AI04", "LUM-EC00"}, {}, {{1037, "0"}, {1108, "LUM-AI04"}}},
+    {"DriveControllerCardsBesideTheExpansionChoiceOff", SetupKinds::DriveController,
+     "drive-controller-accessories-cards", {}, {{132, "0"}}, {}, {"TUQ16-IN"}, {}, {{132, "0"}, {198, "TUQ16-IN"}}},
+    // A required quantity that is no number costs only that card's proposal.
+    {"ACardsRequiredQuantityNoNumber", SetupKinds::Controller, "controller-accessories-cards",
+     {"UPDATE ExpIO SET [Required Quantity]='2.5' WHERE [DUW Number]='LUM-AO04'"}, {}, {}, {"LUM-AI04"}, {"LUM-AO04"}},
     // A row the catalogue adds tells nothing; one it takes tells only itself.
     {"AControllerAccessoryAdded", SetupKinds::Controller, "controller-three-axes",
      {"INSERT INTO [Controller Accessories] VALUES ('BMC300', 'NEWCA = New Accessory')"}, {}, {}, {"BMC3-E0E"}, {}},
@@ -360,6 +376,12 @@ const Row kRows[] = {
      {"HMI-7"},
      {},
      {{1087, ""}, {1150, ""}}},
+    {"AListedDriveAccessoryTaken", SetupKinds::Drive, "lm-servo-accessory",
+     {"DELETE FROM [Drive Only Accessories] WHERE [Drive Only Accessory] LIKE 'PRG-USB%'"}, {},
+     {told({"Drive accessory listed: \"PRG-USB = USB Programming Cable\" in the project file, none now."})},
+     {"FLT-460"},
+     {},
+     {{86, ""}, {107, ""}}},
     {"ControllerAccessoriesTaken", SetupKinds::Controller, "controller-three-axes",
      {"DELETE FROM [Controller Accessories] WHERE [Controller Accessory] LIKE 'HMI-7%'"}, {},
      {told({"Controller accessory: \"HMI-7 = 7 in Touch Panel\" in the project file, none now.",
