@@ -450,9 +450,10 @@ void axisGone(const Database& db, int kind, const ProjectValues& held, int axis,
         gone(QStringLiteral("the series \"%1\" has no part-number type").arg(r.Motor_Series));
     const QVariantList size {r.Motor_Series, r.Frame_Size, r.Stack_Length};
     const QString ofSize = QStringLiteral("[Motor Name] = ? AND Frame_Size = ? AND Stack_Length = ?");
-    // The gearhead dialog adds the keyway to this series and frame.
-    const bool addedKeyway = r.Shaft_Option == frmGear::Keyway && sameText(r.Motor_Series, QStringLiteral("KX"))
-        && r.Frame_Size == QLatin1String("16");
+    // The gearhead dialog adds its keyway where the shaft list spells the keyway otherwise.
+    const bool addedKeyway = r.Shaft_Option == frmGear::Keyway
+        && exists(db, QStringLiteral("[Shaft Options] WHERE ") + ofSize + QStringLiteral(" AND (Shaft_Options = 'K' OR Shaft_Options LIKE 'K = %')"),
+                  size);
     if (!r.Shaft_Option.isEmpty() && !addedKeyway
         && !exists(db, QStringLiteral("[Shaft Options] WHERE ") + ofSize + QStringLiteral(" AND Shaft_Options = ?"),
                    size + QVariantList {r.Shaft_Option}))
