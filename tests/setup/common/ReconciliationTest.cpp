@@ -414,6 +414,13 @@ const Row kRows[] = {
       "UPDATE Options SET Frame_Size='1'||char(8209)||'6' WHERE Frame_Size='16'",
       "UPDATE Gearhead SET Frame_Size='1'||char(8209)||'6' WHERE Frame_Size='16'"},
      {{3, "KX1?61AE-KCGP16-010"}, {6, "1?6"}}, {}, {"BSD2303-A0"}, {}, {{6, "1?6"}, {10, "K = Keyway"}}},
+    // A one-value level saved before the rest of its configuration, renamed:
+    // the value the one-entry rule puts in its place is named.
+    {"AOneValueLevelRenamedBeforeTheConfiguration", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [All Controllers] SET Option1='3 = 3 Axes!' WHERE Option1='3 = 3 Axes'"},
+     {{1034, ""}, {1046, ""}, {1047, ""}, {1048, ""}, {1049, ""}, {1050, ""}},
+     {toldLost({"Controller option 1: \"3 = 3 Axes\" in the project file, \"3 = 3 Axes!\" now.",
+                "Controller accessory \"HMI-7\" is kept but not billed."})}},
     // The original's dialog over a catalogue that held a card's row twice stored it twice.
     {"ACardInTwoRows", SetupKinds::DriveController, "drive-controller-accessories-cards", {},
      {{199, "TUQ16-IN"}, {220, "1"}, {157, "16 Digital Inputs"}},
