@@ -568,6 +568,17 @@ QList<int> billAxes(const QString& billText)
     return out;
 }
 
+// The lines of a report's bill that bill an axis.
+QStringList axisLines(const QString& report)
+{
+    static const QRegularExpression axisLine(QStringLiteral("^\\S+ {23}.* Axis \\d+$"));
+    QStringList out;
+    for (const QString& text : report.split(QStringLiteral("\r\n")))
+        if (axisLine.match(text).hasMatch())
+            out << text;
+    return out;
+}
+
 // The axis count the catalogue at `path` gives the controller's configuration,
 // if it gives one a controller may have (a whole number up to its sixteen axes).
 std::optional<int> catalogueAxes(const QString& path, const QString& partNumber)
@@ -628,7 +639,7 @@ QList<int> heldAbove(const ProjectValues& values)
 } // namespace
 
 QStringList ChangedCatalogueOpening::reopened(int kind, const QByteArray& file, const ProjectOpening::Once& opened,
-                                              bool asWritten)
+                                              bool asWritten, const QString& sessionBill)
 {
     if (!opened.opened)
         return {QStringLiteral("refused: ") + opened.messages.join(QLatin1String(" | "))};
@@ -644,6 +655,11 @@ QStringList ChangedCatalogueOpening::reopened(int kind, const QByteArray& file, 
             out << QStringLiteral("saves otherwise: ") + line;
     if (!opened.unoffered.isEmpty())
         out << QStringLiteral("bills ") + opened.unoffered.first();
+    // The axis counts stay as the session had them until the user's Done, with the axes they bill.
+    if (!sessionBill.isEmpty() && axisLines(opened.billTextAtOpen) != axisLines(sessionBill))
+        out << QStringLiteral("bills at Open the axes {%1}, where the session billed {%2}")
+                   .arg(axisLines(opened.billTextAtOpen).join(QLatin1String(" / ")),
+                        axisLines(sessionBill).join(QLatin1String(" / ")));
     return out;
 }
 
