@@ -852,8 +852,10 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
             && std::ranges::none_of(named, [&](const QString& n) { return n.contains(p, Qt::CaseInsensitive); }))
             v.faults << QStringLiteral("the bill line \"%1\" came or went, untold").arg(line);
     }
-    // Done with nothing changed changes nothing billed.
-    if (!heard.discarded && first.billAtOpen != first.bill)
+    // Done with nothing changed changes nothing billed; Done of a configuration
+    // saved before it takes the counts a former one left, as in a session.
+    const bool formerCounts = kind == SetupKinds::Controller && file.value(1033).isEmpty() && !none(file.value(1040));
+    if (!heard.discarded && !formerCounts && first.billAtOpen != first.bill)
         v.faults << QStringLiteral("the bill at Open (%1) is not the bill after Done (%2)")
                         .arg(first.billAtOpen.join(QLatin1String(", ")), first.bill.join(QLatin1String(", ")));
     if (!first.unoffered.isEmpty())

@@ -798,6 +798,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Counts a former controller left stay, with the axes they bill, until the options' Done.
         Regression {"CountsOfAFormerController", SetupKinds::Controller, {"main.Open = controller.dat",
             "frmControl.cmdDone", "cmbController = BMC100", "cmdController", "frmControl.close"}},
+        Regression {"CountsOfAFormerControllerOnAChangedCatalogue", SetupKinds::Controller, {
+            "main.Open = controller.dat", "frmControl.cmdDone", "cmbController = BMC100",
+            "main.Catalogue = UPDATE [All Controllers] SET [TNL Axes] = NULL"}},
         // Cards beside an expansion choice that is off stay through Done and the reopen.
         Regression {"CardsBesideTheExpansionChoiceOff", SetupKinds::Controller, {"main.Open = cards-off.dat"}},
         // The expansion choice goes with the cards it keeps, when the dialog stores them.
