@@ -134,19 +134,24 @@ AccessoryChoice AccessoryStore::Offered_Part(int context, const Offer& offer, co
         const auto held = [&](const QString& offered) { return ProjectFile::holds(choice.Entry[i], offered); };
         if (choice.Entry[i].isEmpty() || std::any_of(kept.Entry.begin(), kept.Entry.begin() + k, held))
             continue;
+        // Described as the dialog shows it now.
         QString entry;
-        if (const qsizetype accessory = ProjectFile::entryOf(offer.accessories, choice.Entry[i]); accessory >= 0)
+        QString description;
+        if (const qsizetype accessory = ProjectFile::entryOf(offer.accessories, choice.Entry[i]); accessory >= 0) {
             entry = offer.accessories.at(accessory);
-        else if (const auto row = std::ranges::find_if(offer.cards, [&](const CardRow& r) {
-                     return held(r.card) && cardQuantity(choice.Quantity[i], r.quantity);
-                 });
-                 cards && row != offer.cards.end())
+            description = Globals::Get_Description(entry);
+        } else if (const auto row = std::ranges::find_if(offer.cards, [&](const CardRow& r) {
+                       return held(r.card) && cardQuantity(choice.Quantity[i], r.quantity);
+                   });
+                   cards && row != offer.cards.end()) {
             entry = row->card;
+            description = row->description;
+        }
         if (entry.isEmpty())
             continue;
         kept.Entry[k] = entry;
         kept.Quantity[k] = choice.Quantity[i];
-        kept.Description[k] = choice.Description[i];
+        kept.Description[k] = description;
         ++k;
     }
     return kept;

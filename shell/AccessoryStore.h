@@ -58,7 +58,7 @@ public:
     // The lists without the entries the offer lacks (an accessory not
     // listed, a card whose row is gone or does not offer its quantity) and
     // without an entry's second row: what the dialog, opened over them, can
-    // show again.
+    // show again, described as it shows them.
     static AccessoryChoice Offered_Part(int context, const Offer& offer, const AccessoryChoice& choice);
     // Whether some accessory dialog could have stored the lists, whatever it
     // offered: entries packed from the first, each in at most two rows that

@@ -119,7 +119,7 @@ bool OptionsLevelsDialog::configured() const
     return std::ranges::all_of(m_cmb1, [](const ListControl* list) { return list->listIndex() >= 0; });
 }
 
-bool OptionsLevelsDialog::keepsCardsBesideOffChoice() const
+bool OptionsLevelsDialog::keepCardsBesideOffChoice()
 {
     const AccessoryRequest request = accessoryRequest();
     const AccessoryStore::Offer offer = offeredAccessories();
@@ -137,7 +137,7 @@ bool OptionsLevelsDialog::keepsCardsBesideOffChoice() const
 void OptionsLevelsDialog::keepOfferedAccessories(Reconciliation& reconciliation)
 {
     const AccessoryRequest request = accessoryRequest();
-    if (configured() && !keepsCardsBesideOffChoice()) {
+    if (configured() && !keepCardsBesideOffChoice()) {
         const AccessoryChoice saved = *request.choice;
         *request.choice = AccessoryStore::Offered_Part(request.context, offeredAccessories(), saved);
         Reconciliation::storeAsShown(request);
@@ -355,7 +355,7 @@ void OptionsLevelsDialog::cmdDone_Click()
     // Stored again against what is offered now: only what the configuration
     // still offers stays. An incomplete one offers no cards yet: what was
     // chosen for it waits, unbilled, for the configuration that takes it.
-    if (complete && !keepsCardsBesideOffChoice())
+    if (complete && !keepCardsBesideOffChoice())
         Reconciliation::storeAsShown(accessoryRequest());
     m_closedByUser = true;
     Unload();

@@ -137,7 +137,7 @@ private:
     // what the configuration offers as the file holds them, until the user
     // closes that dialog again: Open and Done keep them alike. False where
     // the choice holds none.
-    bool keepsCardsBesideOffChoice() const;
+    bool keepCardsBesideOffChoice();
     // The result, and with `shown` false on opening what stays once shown.
     void showResult(bool shown, bool opening = false);
 

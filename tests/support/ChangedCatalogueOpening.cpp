@@ -625,12 +625,10 @@ QStringList keptUnbilled(int kind, const ProjectValues& values)
 }
 
 // The axes above the count that hold a choice; a count of 0 is none.
-QList<int> heldAbove(const ProjectValues& values)
+QList<int> heldAbove(const ProjectValues& values, int count)
 {
     QList<int> axes;
-    if (values.controller.Total_Axes == 0)
-        return axes;
-    for (int a = values.controller.Total_Axes + 1; a <= static_cast<int>(values.axes.size()); ++a)
+    for (int a = count + 1; count > 0 && a <= static_cast<int>(values.axes.size()); ++a)
         if (!(static_cast<const AxisSelections&>(values.axes[static_cast<std::size_t>(a - 1)]) == AxisSelections()))
             axes << a;
     return axes;
@@ -861,7 +859,10 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
     if (!first.unoffered.isEmpty())
         v.faults << QStringLiteral("bills ") + first.unoffered.first();
     // The one message names exactly the axes above the count that hold a choice as kept.
-    if (const QList<int> above = kind == SetupKinds::Controller && heard.headed ? heldAbove(first.values) : QList<int>();
+    // Counts a former configuration left stay at Open: the axes above them are kept there.
+    const int countAtOpen = formerCounts ? file.value(1040).trimmed().toInt() : axesNow;
+    if (const QList<int> above =
+            kind == SetupKinds::Controller && heard.headed ? heldAbove(first.values, countAtOpen) : QList<int>();
         above != heard.kept) {
         const auto numbers = [](const QList<int>& axes) {
             QStringList texts;

@@ -800,9 +800,14 @@ INSTANTIATE_TEST_SUITE_P(
             "frmControl.cmdDone", "cmbController = BMC100", "cmdController", "frmControl.close"}},
         Regression {"CountsOfAFormerControllerOnAChangedCatalogue", SetupKinds::Controller, {
             "main.Open = controller.dat", "frmControl.cmdDone", "cmbController = BMC100",
-            "main.Catalogue = UPDATE [All Controllers] SET [TNL Axes] = NULL"}},
-        // Cards beside an expansion choice that is off stay through Done and the reopen.
-        Regression {"CardsBesideTheExpansionChoiceOff", SetupKinds::Controller, {"main.Open = cards-off.dat"}},
+            "main.Catalogue = UPDATE [Motors] SET [PartNumber Type] = NULL WHERE rowid = 7"}},
+        // Cards beside an expansion choice that is off stay through Done and the reopen, described anew.
+        Regression {"CardsBesideTheExpansionChoiceOff", SetupKinds::Controller, {"main.Open = cards-off.dat",
+            "main.Catalogue = UPDATE [ExpIO] SET [DUW Description] = substr([DUW Description], 1, "
+            "length([DUW Description]) - 1) || char(8209) || substr([DUW Description], length([DUW Description])) "
+            "WHERE typeof([DUW Description]) = 'text' AND length([DUW Description]) > 1 AND NOT upper([DUW "
+            "Description]) IN ('N/A', 'NONE') AND NOT [DUW Description] LIKE 'No%' AND NOT [DUW Description] LIKE "
+            "'TNL%'"}},
         // The expansion choice goes with the cards it keeps, when the dialog stores them.
         Regression {"NoExpansionChosenOverStoredCards", SetupKinds::DriveController, {"cmbMotor_Tech = Stepper",
             "cmdDriveController", "frmDriveControl.cmb1(1) = S = Step/Direction",

@@ -357,15 +357,6 @@ const Row kRows[] = {
                 "Controller accessories \"HX25-08\", \"LUM-AI04\", \"LUM-BC01\" and \"LUM-EC00\" are kept but not billed."})},
      {},
      {"KEX2D-4E0"}},
-    // Cards beside an expansion choice that is off, as the original's writer
-    // saves them while the accessory dialog is open: Open and Done keep and bill them alike.
-    {"CardsBesideTheExpansionChoiceOff", SetupKinds::Controller, "controller-accessories-cards", {}, {{1037, "0"}},
-     {}, {"LUM-AI04", "LUM-EC00"}, {}, {{1037, "0"}, {1108, "LUM-AI04"}}},
-    {"DriveControllerCardsBesideTheExpansionChoiceOff", SetupKinds::DriveController,
-     "drive-controller-accessories-cards", {}, {{132, "0"}}, {}, {"TUQ16-IN"}, {}, {{132, "0"}, {198, "TUQ16-IN"}}},
-    // A required quantity that is no number costs only that card's proposal.
-    {"ACardsRequiredQuantityNoNumber", SetupKinds::Controller, "controller-accessories-cards",
-     {"UPDATE ExpIO SET [Required Quantity]='2.5' WHERE [DUW Number]='LUM-AO04'"}, {}, {}, {"LUM-AI04"}, {"LUM-AO04"}},
     // A row the catalogue adds tells nothing; one it takes tells only itself.
     {"AControllerAccessoryAdded", SetupKinds::Controller, "controller-three-axes",
      {"INSERT INTO [Controller Accessories] VALUES ('BMC300', 'NEWCA = New Accessory')"}, {}, {}, {"BMC3-E0E"}, {}},

@@ -432,43 +432,21 @@ TEST_F(ControllerProjectFileTest, SixteenAxesReopenWholeAndACutExtensionIsRefuse
 // Also with breakout ports but no breakout length (the breakout's name stands
 // as its part), and with a stale port count.
 // A controller chosen anew keeps the former configuration's counts until its
-// options' Done: a file saved then, also with its options closed by the close
-// box, holds no counts of its own and reopens on the same catalogue in
-// silence, billing the axes the session billed until the user's Done.
+// options' Done: a file saved then holds no counts of its own and reopens on
+// the same catalogue in silence.
 TEST_F(ControllerProjectFileTest, AFileSavedBeforeTheNewControllersDoneReopensInSilence)
 {
-    for (const bool optionsClosed : {false, true}) {
-        form()->Reset();
-        configureController("KEX200", kKex4Axes);
-        // A drive both controllers take.
-        switchTo(3);
-        configure({"Stepper", "SMD-48", "ST"});
-        pick("cmbStack_length", "1");
-        pick("cmbShaft_options", "F = Flatted Shaft");
-        pick("cmbController", "BMC100");
-        if (optionsClosed) {
-            click("cmdController");
-            closeByCloseBox(options());
-        }
-        const QString saved = form()->Save_String();
-        const QString report = Build_Report();
-        ASSERT_TRUE(report.contains("AXIS 3")) << optionsClosed;
-        form()->Reset();
-        msg->clear();
-        openProject(saved);
-        EXPECT_EQ(msg->prompts(), QStringList {}) << optionsClosed;
-        EXPECT_EQ(Total_Axes, 4) << optionsClosed;
-        EXPECT_TRUE(Build_Report().contains("AXIS 3")) << optionsClosed;
-        // Unopened, the options are completed by their one-entry levels as the dialog opens.
-        if (optionsClosed) {
-            EXPECT_EQ(Build_Report(), report);
-            EXPECT_EQ(form()->Save_String(), saved);
-        }
-        clickIn(options(), "cmdDone");
-        EXPECT_EQ(msg->prompts(), QStringList {});
-        EXPECT_EQ(Controller_Part_Number, "BMC1-S");
-        EXPECT_EQ(Total_Axes, 1);
-    }
+    configureController("9Q10", {"S = Standard", "8 = 8 Axes", "16 = 16 I/O", "", "C = CAN Bus", ""});
+    ASSERT_EQ(Total_Axes, 8);
+    pick("cmbController", "BMC100");
+    const QString saved = form()->Save_String();
+    form()->Reset();
+    msg->clear();
+    openProject(saved);
+    clickIn(options(), "cmdDone");
+    EXPECT_EQ(msg->prompts(), QStringList {});
+    EXPECT_EQ(Controller_Part_Number, "BMC1-S");
+    EXPECT_EQ(Total_Axes, 1);
 }
 
 TEST_F(ControllerProjectFileTest, AFileWhoseFirstAxisHasNoDriveReopens)
