@@ -452,7 +452,9 @@ void axisGone(const Database& db, int kind, const ProjectValues& held, int axis,
     const QString ofSize = QStringLiteral("[Motor Name] = ? AND Frame_Size = ? AND Stack_Length = ?");
     // The gearhead dialog adds its keyway where the shaft list spells the keyway otherwise.
     const bool addedKeyway = r.Shaft_Option == frmGear::Keyway
-        && exists(db, QStringLiteral("[Shaft Options] WHERE ") + ofSize + QStringLiteral(" AND (Shaft_Options = 'K' OR Shaft_Options LIKE 'K = %')"),
+        && exists(db,
+                  QStringLiteral("[Shaft Options] WHERE ") + ofSize
+                      + QStringLiteral(" AND (Shaft_Options = 'K' OR Shaft_Options LIKE 'K = %')"),
                   size);
     if (!r.Shaft_Option.isEmpty() && !addedKeyway
         && !exists(db, QStringLiteral("[Shaft Options] WHERE ") + ofSize + QStringLiteral(" AND Shaft_Options = ?"),
@@ -872,7 +874,7 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
         };
         v.faults << QStringLiteral("told axes {%1} kept above a count of %2, where axes {%3} hold a choice")
                         .arg(numbers(heard.kept))
-                        .arg(axesNow)
+                        .arg(countAtOpen)
                         .arg(numbers(above));
     }
     // And exactly the accessories and cards the record keeps for a configuration the bill does not take.

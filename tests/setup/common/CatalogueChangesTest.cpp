@@ -233,7 +233,7 @@ TEST_P(CatalogueChangesTest, EverySeedOpensAsBeforeOrIsTold)
                     run = opening.run(m_seeds.at(s), [&] {
                         Form* form = Forms::find(SetupKinds::formName(kind));
                         form->findChild<ListControl*>(QStringLiteral("cmbController"))->choose(change.controller);
-                        // Its options chosen by their first entries and left by the close box.
+                        // Its six options levels chosen by their first entries and left by the close box.
                         form->findChild<QPushButton*>(QStringLiteral("cmdController"))->click();
                         Form* options = Forms::find(SetupKinds::find(kind)->optionsDialog);
                         for (int level = 0; options && level < 6; ++level)
