@@ -1,5 +1,6 @@
 #include "shell/AccessoryStore.h"
 
+#include "platform/DatabaseFault.h"
 #include "shell/Globals.h"
 #include "shell/ProjectFile.h"
 #include "shell/SetupKinds.h"
@@ -133,19 +134,24 @@ AccessoryChoice AccessoryStore::Offered_Part(int context, const Offer& offer, co
         const auto held = [&](const QString& offered) { return ProjectFile::holds(choice.Entry[i], offered); };
         if (choice.Entry[i].isEmpty() || std::any_of(kept.Entry.begin(), kept.Entry.begin() + k, held))
             continue;
+        // Described as the dialog shows it now.
         QString entry;
-        if (const qsizetype accessory = ProjectFile::entryOf(offer.accessories, choice.Entry[i]); accessory >= 0)
+        QString description;
+        if (const qsizetype accessory = ProjectFile::entryOf(offer.accessories, choice.Entry[i]); accessory >= 0) {
             entry = offer.accessories.at(accessory);
-        else if (const auto row = std::ranges::find_if(offer.cards, [&](const CardRow& r) {
-                     return held(r.card) && cardQuantity(choice.Quantity[i], r.quantity);
-                 });
-                 cards && row != offer.cards.end())
+            description = Globals::Get_Description(entry);
+        } else if (const auto row = std::ranges::find_if(offer.cards, [&](const CardRow& r) {
+                       return held(r.card) && cardQuantity(choice.Quantity[i], r.quantity);
+                   });
+                   cards && row != offer.cards.end()) {
             entry = row->card;
+            description = row->description;
+        }
         if (entry.isEmpty())
             continue;
         kept.Entry[k] = entry;
         kept.Quantity[k] = choice.Quantity[i];
-        kept.Description[k] = choice.Description[i];
+        kept.Description[k] = description;
         ++k;
     }
     return kept;
@@ -199,7 +205,44 @@ QString AccessoryStore::Expansion_Type(const QString& caption)
     return QString();
 }
 
-QVector<AccessoryStore::CardRow> AccessoryStore::Cards(const QString& type)
+bool AccessoryStore::Listed_As_Offered(const AccessoryChoice& choice, const QStringList& offered)
+{
+    if (std::ranges::all_of(choice.List_Item, &QString::isEmpty))
+        return true;
+    for (std::size_t i = 0; i < choice.List_Item.size(); ++i) {
+        const QString now = offered.value(qsizetype(i));
+        if (now.isEmpty() ? !choice.List_Item[i].isEmpty() : !ProjectFile::holds(choice.List_Item[i], now))
+            return false;
+    }
+    return true;
+}
+
+void AccessoryStore::Keep_Places(const AccessoryChoice& before, AccessoryChoice& stored)
+{
+    // Each entry stored before ranks by its first place there not yet taken.
+    QList<bool> taken(qsizetype(before.Entry.size()), false);
+    QList<std::pair<qsizetype, std::size_t>> ranked;
+    for (std::size_t i = 0; i < stored.Entry.size() && !stored.Entry[i].isEmpty(); ++i) {
+        qsizetype rank = qsizetype(before.Entry.size());
+        for (std::size_t j = 0; j < before.Entry.size(); ++j)
+            if (!taken[qsizetype(j)] && !before.Entry[j].isEmpty() && ProjectFile::holds(before.Entry[j], stored.Entry[i])) {
+                taken[qsizetype(j)] = true;
+                rank = qsizetype(j);
+                break;
+            }
+        ranked.append({rank, i});
+    }
+    std::ranges::stable_sort(ranked, {}, &std::pair<qsizetype, std::size_t>::first);
+    const AccessoryChoice was = stored;
+    for (qsizetype k = 0; k < ranked.size(); ++k) {
+        const std::size_t from = ranked[k].second;
+        stored.Entry[std::size_t(k)] = was.Entry[from];
+        stored.Quantity[std::size_t(k)] = was.Quantity[from];
+        stored.Description[std::size_t(k)] = was.Description[from];
+    }
+}
+
+QVector<AccessoryStore::CardRow> AccessoryStore::Cards(const QString& type, QStringList* damaged)
 {
     QVector<CardRow> rows;
     if (type.isEmpty())
@@ -213,8 +256,18 @@ QVector<AccessoryStore::CardRow> AccessoryStore::Cards(const QString& type)
         if (std::ranges::any_of(rows, [&](const CardRow& row) { return row.card == card; }))
             continue;
         // The card's description is shown and billed as it stands, empty too;
-        // its quantity is a number, blanks around it aside.
-        rows.append({card, rs.text(description), rs.isNull(quantity) ? QStringLiteral("0") : rs.text(quantity).trimmed()});
+        // its quantity is a number, blanks around it aside, and costs only itself when it is none.
+        QString required = rs.isNull(quantity) ? QStringLiteral("0") : rs.text(quantity).trimmed();
+        bool whole = false;
+        required.toInt(&whole);
+        if (!required.isEmpty() && !whole) {
+            if (damaged)
+                *damaged << QString::fromUtf8(DatabaseFault::badValue(Globals::System_Database.path(), QStringLiteral("ExpIO"),
+                                                                     quantity, card, QStringLiteral("whole number"))
+                                                  .what());
+            required = QStringLiteral("0");
+        }
+        rows.append({card, rs.text(description), required});
     }
     return rows;
 }

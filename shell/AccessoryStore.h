@@ -58,7 +58,7 @@ public:
     // The lists without the entries the offer lacks (an accessory not
     // listed, a card whose row is gone or does not offer its quantity) and
     // without an entry's second row: what the dialog, opened over them, can
-    // show again.
+    // show again, described as it shows them.
     static AccessoryChoice Offered_Part(int context, const Offer& offer, const AccessoryChoice& choice);
     // Whether some accessory dialog could have stored the lists, whatever it
     // offered: entries packed from the first, each in at most two rows that
@@ -67,6 +67,14 @@ public:
     // Whether a required drive accessory is none or the part number of one
     // of the offered drive accessories.
     static bool Offers(const QStringList& offered, const QString& required);
+    // Whether the dialog's list the lists hold (List_Item) is the one it
+    // shows for `offered`, as a file can hold it, or none: a dialog that
+    // never listed anything keeps that until it opens.
+    static bool Listed_As_Offered(const AccessoryChoice& choice, const QStringList& offered);
+    // The entries `stored` holds in the order `before` held them (as a file
+    // can hold them), those it lacked after them in their own order: a store
+    // of what the dialog shows keeps each one stored before in its place.
+    static void Keep_Places(const AccessoryChoice& before, AccessoryChoice& stored);
 
     // The expansion option's caption for a configuration ready for these
     // types (the last ready one stands), empty when it takes none; and the
@@ -75,8 +83,10 @@ public:
     static QString Expansion_Type(const QString& caption);
     // The card rows of an expansion type as the dialog shows them: each card
     // once, the first Card_Rows, each with its required quantity ("0" when
-    // there is none) and its description as it stands.
-    static QVector<CardRow> Cards(const QString& type);
+    // there is none) and its description as it stands. A required quantity
+    // that is no whole number is the catalogue's damage: the row requires
+    // none, and `damaged` receives the fault's text.
+    static QVector<CardRow> Cards(const QString& type, QStringList* damaged = nullptr);
 
     // Quantity of a controller accessory: "1", or for a breakout module
     // ("HX25...") the count that fits the controller's axes ("" when none does).

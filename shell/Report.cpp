@@ -158,6 +158,18 @@ void billHeading(QString& text)
 
 } // namespace
 
+bool Bills_Configuration_Accessories(int kind)
+{
+    switch (kind) {
+    case SetupKinds::Controller:
+        return !Controller_Part_Number.isEmpty();
+    case SetupKinds::DriveController:
+        return !Drive_Controller_Option_Code.isEmpty();
+    default:
+        return false;
+    }
+}
+
 void driveReport(QString& text, Bill& bill)
 {
     const AxisRecord& axis = Axis[0];
@@ -192,9 +204,8 @@ void driveControllerReport(QString& text, Bill& bill)
                       axis.Drive_Name
                           + (isUnit(axis, unit) ? QStringLiteral(" Drive/Controller and Motor")
                                                        : QStringLiteral(" Drive/Controller")));
-    // Recorded like every other line, so the price request asks about them
-    // too; they belong to a configuration, which the options name.
-    if (!Drive_Controller_Option_Code.isEmpty())
+    // Recorded like every other line, so the price request asks about them too.
+    if (Bills_Configuration_Accessories(SetupKinds::DriveController))
         bom.accessoryLines(Drive_Controller_Accessory_Entry, Drive_Controller_Accessory_Quantity,
                            Drive_Controller_Accessory_Description);
     motorAndCableLines(bom, axis, unit, QString());
@@ -225,9 +236,7 @@ void controllerReport(QString& text, Bill& bill)
     billHeading(text);
 
     BillOfMaterial bom(text, bill);
-    // The accessories and cards belong to the configuration: none without it,
-    // as when a saved option is no longer offered.
-    if (!Controller_Part_Number.isEmpty()) {
+    if (Bills_Configuration_Accessories(SetupKinds::Controller)) {
         bom.fixedLine(Controller_Part_Number, QStringLiteral("Controller"));
         bom.accessoryLines(Controller_Accessory_Entry, Controller_Accessory_Quantity, Controller_Accessory_Description);
     }

@@ -25,6 +25,11 @@ QString Build_Report();
 // leaving Report_Text and the BOM arrays as they are.
 Bill Current_Bill();
 
+// Whether the report bills the accessories and cards chosen for the kind's
+// options configuration: they belong to it, and are billed only with its
+// result (a controller's part number, a drive/controller's option code).
+bool Bills_Configuration_Accessories(int kind);
+
 // The body of each kind's report, after the heading they share, with the
 // lines of its bill: the kind table (SetupKinds) names the one of each kind.
 void driveReport(QString& text, Bill& bill);

@@ -222,8 +222,14 @@ void frmAccessories::optExp_Click(int Index)
         m_lblNote->show();
 
         int r = 0;
-        // A type with more cards than rows shows the first 18.
-        for (const AccessoryStore::CardRow& row : AccessoryStore::Cards(strExpIO)) {
+        // A type with more cards than rows shows the first 18. A damaged
+        // required quantity is named where the user's choice shows the rows.
+        QStringList damaged;
+        const QVector<AccessoryStore::CardRow> rows = AccessoryStore::Cards(strExpIO, &damaged);
+        if (Visible())
+            for (const QString& fault : damaged)
+                MsgBox::show(fault, MsgBox::OKOnly, Globals::Product_Title, MsgBox::Critical);
+        for (const AccessoryStore::CardRow& row : rows) {
             setQuantity(r, row.quantity);
             m_lblTuq_Card[r]->setText(row.card);
             m_lblTuq_Desc[r]->setText(row.description);

@@ -43,17 +43,23 @@ void MotorOptionsStep::restoreCatalogueKeyway(AxisRecord& record) const
     // shaft goes back to the catalogue's entry, and its own rules apply again.
     ListControl* shaft = m_c.cmbShaft_options;
     const int added = shaft->findEntry(frmGear::Keyway);
-    if (record.Shaft_Option != frmGear::Keyway || added < 0)
-        return;
-    const QString code = Get_Code(frmGear::Keyway);
     const QStringList entries = shaft->items();
-    const auto own = std::ranges::find_if(
-        entries, [&](const QString& entry) { return entry != frmGear::Keyway && Get_Code(entry) == code; });
-    if (own == entries.end())
+    const qsizetype own = catalogueKeyway(entries);
+    if (record.Shaft_Option != frmGear::Keyway || added < 0 || own < 0)
         return;
     shaft->removeItem(added);
-    shaft->setText(*own); // its handler waits: Loading_Lists is set
-    record.Shaft_Option = *own;
+    shaft->setText(entries.at(own)); // its handler waits: Loading_Lists is set
+    record.Shaft_Option = entries.at(own);
+}
+
+qsizetype MotorOptionsStep::catalogueKeyway(const QStringList& shaftOptions)
+{
+    const QString code = Get_Code(frmGear::Keyway);
+    const auto own = std::ranges::find_if(shaftOptions, [&](const QString& entry) {
+        return entry.compare(frmGear::Keyway, Qt::CaseInsensitive) != 0
+            && Get_Code(entry).compare(code, Qt::CaseInsensitive) == 0;
+    });
+    return own == shaftOptions.end() ? -1 : own - shaftOptions.begin();
 }
 
 void MotorOptionsStep::followGearhead(AxisRecord& record, const QString& option) const

@@ -26,6 +26,11 @@ public:
 
     void click();
 
+    // The shaft list's own entry for the keyway the gearhead dialog's entry
+    // stands for: another entry with its code (the bare "K" of size 16); -1
+    // for none.
+    static qsizetype catalogueKeyway(const QStringList& shaftOptions);
+
 protected:
     // Where the row's drive notes go (the drive/controller form keeps them elsewhere).
     virtual void storeDriveNotes(AxisRecord& record, const DriveToMotorRow& row);

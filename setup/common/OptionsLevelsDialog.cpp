@@ -15,6 +15,7 @@
 #include "shell/DialogSupport.h"
 #include "shell/Globals.h"
 #include "shell/ProjectFile.h"
+#include "shell/Report.h"
 #include "shell/frmAccessories.h"
 
 #include <QLabel>
@@ -118,31 +119,46 @@ bool OptionsLevelsDialog::configured() const
     return std::ranges::all_of(m_cmb1, [](const ListControl* list) { return list->listIndex() >= 0; });
 }
 
-void OptionsLevelsDialog::keepOfferedAccessories(Reconciliation& reconciliation) const
+bool OptionsLevelsDialog::keepCardsBesideOffChoice()
 {
-    if (!configured())
-        return;
     const AccessoryRequest request = accessoryRequest();
     const AccessoryStore::Offer offer = offeredAccessories();
-    // Cards stored before the expansion choice went off stay until the
-    // accessory dialog closes again, as a file of an earlier release holds them.
     const bool choiceOff = !request.expansion || !request.expansion->chosen;
     const bool cardsKept = choiceOff && std::ranges::any_of(request.choice->Entry, [&](const QString& entry) {
-        return !entry.isEmpty() && ProjectFile::entryOf(offer.accessories, entry) < 0;
+        return !entry.isEmpty() && std::ranges::any_of(offer.cards, [&](const AccessoryStore::CardRow& row) {
+            return ProjectFile::holds(entry, row.card);
+        });
     });
-    if (cardsKept) {
-        reconciliation.keepOffered(request, offer);
-        return;
+    if (cardsKept && !AccessoryStore::Storable(request.context, offer, *request.choice))
+        *request.choice = AccessoryStore::Offered_Part(request.context, offer, *request.choice);
+    return cardsKept;
+}
+
+void OptionsLevelsDialog::keepOfferedAccessories(Reconciliation& reconciliation)
+{
+    const AccessoryRequest request = accessoryRequest();
+    if (configured() && !keepCardsBesideOffChoice()) {
+        const AccessoryChoice saved = *request.choice;
+        *request.choice = AccessoryStore::Offered_Part(request.context, offeredAccessories(), saved);
+        Reconciliation::storeAsShown(request);
+        // A file whose dialog never listed anything keeps that while its choice
+        // stays: the list is the dialog's own, filled when it next opens.
+        const AccessoryChoice& stored = *request.choice;
+        if (std::ranges::all_of(saved.List_Item, &QString::isEmpty) && stored.Entry == saved.Entry
+            && stored.Quantity == saved.Quantity && stored.Description == saved.Description)
+            *request.choice = saved;
+        Update_Accessories_Display();
     }
-    const AccessoryChoice saved = *request.choice;
-    *request.choice = AccessoryStore::Offered_Part(request.context, offer, saved);
-    Reconciliation::storeAsShown(request);
-    // A file whose dialog never listed anything keeps that while its choice
-    // stays: the list is the dialog's own, filled when it next opens.
-    const AccessoryChoice& stored = *request.choice;
-    if (std::ranges::all_of(saved.List_Item, &QString::isEmpty) && stored.Entry == saved.Entry
-        && stored.Quantity == saved.Quantity && stored.Description == saved.Description)
-        *request.choice = saved;
+    // Kept for a configuration the bill does not take: named as the axes kept are.
+    if (!Bills_Configuration_Accessories(m_design.kind)) {
+        QStringList kept;
+        for (const QString& entry : request.choice->Entry)
+            if (!entry.isEmpty())
+                kept << QStringLiteral("\"%1\"").arg(Get_Code(entry));
+        QString what = m_design.product.toLower() + QStringLiteral(" accessor");
+        what[0] = what[0].toUpper();
+        reconciliation.note(Reconciliation::keptNotBilled(what + QLatin1Char('y'), what + QStringLiteral("ies"), kept));
+    }
 }
 
 void OptionsLevelsDialog::fillLevel(int number)
@@ -333,8 +349,8 @@ void OptionsLevelsDialog::cmdDone_Click()
     // Stored again against what is offered now: only what the configuration
     // still offers stays. An incomplete one offers no cards yet: what was
     // chosen for it waits, unbilled, for the configuration that takes it.
-    if (complete)
-        accessoryRequest().open(false);
+    if (complete && !keepCardsBesideOffChoice())
+        Reconciliation::storeAsShown(accessoryRequest());
     m_closedByUser = true;
     Unload();
 }

@@ -79,8 +79,8 @@ public:
     // dialog stores them (the cards its type requires among them), or, with
     // cards kept while the expansion choice is off, what it offers of them as
     // the file holds them. A level left to choose leaves them as the file
-    // holds them.
-    void keepOfferedAccessories(Reconciliation& reconciliation) const;
+    // holds them. What the record keeps that the bill does not take is named.
+    void keepOfferedAccessories(Reconciliation& reconciliation);
 
     // A project file whose configuration named its result: a last level it
     // saved empty was that level's empty entry, chosen, and is put back.
@@ -132,6 +132,12 @@ private:
     void fillLevel(int number);
     void offerLevel(int number);
     void restoreOptions();
+    // Cards stored beside an expansion choice that is off (the original's
+    // writer saves them so while the accessory dialog is open) stay, held to
+    // what the configuration offers as the file holds them, until the user
+    // closes that dialog again: Open and Done keep them alike. False where
+    // the choice holds none.
+    bool keepCardsBesideOffChoice();
     // The result, and with `shown` false on opening what stays once shown.
     void showResult(bool shown, bool opening = false);
 

@@ -1,6 +1,7 @@
 #include "setup/common/ProjectReplay.h"
 
 #include "setup/common/FileRefused.h"
+#include "setup/common/MotorOptionsStep.h"
 #include "setup/common/NotOffered.h"
 #include "setup/common/Reconciliation.h"
 
@@ -173,11 +174,11 @@ void ProjectReplay::replayMotorDetails(const AxisRecord& record) const
     attempt(Stage::Winding, [&] { selectDetail(record, m_c.cmbWinding, 2); });
     attempt(Stage::FourthList, [&] { selectDetail(record, m_c.cmbFeedback, 3); });
     const QString fifth = record.Part_Number_Type == kQdServo ? record.Feedback : record.Shaft_Option;
-    // The gearhead dialog adds the keyway entry to this series and frame; a
-    // project saved with it needs it again.
-    if (fifth == frmGear::Keyway && m_c.cmbShaft_options->findEntry(fifth) < 0
-        && record.Motor_Series.compare(QLatin1String("KX"), Qt::CaseInsensitive) == 0
-        && record.Frame_Size == QLatin1String("16"))
+    // The gearhead dialog adds its keyway entry where the list spells the
+    // keyway otherwise, whatever the series and frame are named: a project
+    // saved with it needs it again.
+    if (ProjectFile::holds(fifth, frmGear::Keyway) && entry(m_c.cmbShaft_options, fifth) < 0
+        && MotorOptionsStep::catalogueKeyway(m_c.cmbShaft_options->items()) >= 0)
         m_c.cmbShaft_options->addItem(frmGear::Keyway);
     attempt(Stage::FifthList, [&] { selectDetail(record, m_c.cmbShaft_options, 4); });
     attempt(Stage::CableOption, [&] { selectDetail(record, m_c.cmbCable_Option, 5); });

@@ -56,7 +56,9 @@ constexpr R::Rule kRules[] = {
     // No value of its own is put back.
     {S::Project, R::Kept, S::Project},
     // The extras stay as the file holds them; the axis counts of a complete
-    // configuration are the catalogue's, as its Done would take them.
+    // configuration are the catalogue's, as its Done would take them, where
+    // the file holds them for it (counts a former configuration left stay
+    // until the user's Done).
     {S::System, R::TakenAsDone, S::System},
     // The product.
     {S::Controller, R::Refused, S::Controller},
@@ -211,25 +213,35 @@ void Reconciliation::note(const QString& line)
         m_notes << line;
 }
 
-void Reconciliation::keepOffered(const AccessoryRequest& request, const AccessoryStore::Offer& offer)
+QString Reconciliation::keptNotBilled(const QString& one, const QString& many, const QStringList& names)
 {
-    if (AccessoryStore::Storable(request.context, offer, *request.choice))
-        return;
-    *request.choice = AccessoryStore::Offered_Part(request.context, offer, *request.choice);
-    storeAsShown(request);
+    if (names.isEmpty())
+        return {};
+    if (names.size() == 1)
+        return QStringLiteral("%1 %2 is kept but not billed.").arg(one, names.first());
+    return QStringLiteral("%1 %2 and %3 are kept but not billed.")
+        .arg(many, names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
 void Reconciliation::storeAsShown(const AccessoryRequest& request)
 {
+    const AccessoryChoice before = *request.choice;
     if (frmAccessories* dialog = request.open(false))
         dialog->Store_Shown();
     Forms::unload<frmAccessories>();
+    // The dialog stores in its list's and card rows' order, which a catalogue may sort otherwise.
+    AccessoryStore::Keep_Places(before, *request.choice);
 }
 
 void Reconciliation::keepOfferedDriveAccessories(const AccessoryRequest& request, const AxisRecord& record)
 {
     const QStringList offered = request.offered();
-    keepOffered(request, {offered, {}, {}, {}});
+    const AccessoryStore::Offer offer {offered, {}, {}, {}};
+    if (!AccessoryStore::Storable(request.context, offer, *request.choice)
+        || !AccessoryStore::Listed_As_Offered(*request.choice, offered)) {
+        *request.choice = AccessoryStore::Offered_Part(request.context, offer, *request.choice);
+        storeAsShown(request);
+    }
     if (!AccessoryStore::Offers(offered, record.Required_Drive_Accessory))
         left(Stage::DriveOffer, Current_Axis, QString());
 }

@@ -37,7 +37,8 @@ public:
         // No step puts a value of the stage back: the project keeps what the file holds.
         Kept,
         // Open takes the value from the catalogue as Done would (the axis
-        // counts of a complete configuration); a value it cannot take stays as
+        // counts of a complete configuration the file holds them for; a former
+        // configuration's stay until the user's Done); a value it cannot take stays as
         // the file holds it, which costs that value only where the file holds
         // it for another configuration than the one the project now has.
         TakenAsDone,
@@ -71,16 +72,15 @@ public:
     // at once, and a record shown again tells nothing.
     static void met(const DatabaseFault& fault, Stage stage, int axis = 0);
 
-    // The accessories of a context that the catalogue no longer offers as the
-    // file holds them (an entry gone, one held in two rows): what the offer
-    // holds of them stored again as the accessory dialog stores what it
-    // shows for `request`.
-    void keepOffered(const AccessoryRequest& request, const AccessoryStore::Offer& offer);
     // What the accessory dialog stores for `request` when it is opened and
-    // closed with nothing changed, as the options dialog's Done stores it.
+    // closed with nothing changed, as the options dialog's Done stores it;
+    // what was stored keeps its place.
     static void storeAsShown(const AccessoryRequest& request);
-    // The same for the drive accessories of the current axis, and its
-    // required drive accessory, which one of them must name.
+    // The drive accessories of the current axis that the catalogue no longer
+    // offers, or no longer lists, as the file holds them (an entry gone, one
+    // held in two rows, a listed one withdrawn): stored again as the
+    // accessory dialog stores what it shows; and its required drive
+    // accessory, which one of them must name.
     void keepOfferedDriveAccessories(const AccessoryRequest& request, const AxisRecord& record);
 
     // Once the replay and the restore of the options dialog it opened are
@@ -97,6 +97,9 @@ public:
     static bool headWith(const QString& sentence);
     // A line told after the differences, when there are any (none for empty).
     void note(const QString& line);
+    // The note that names what the record keeps and the bill does not hold
+    // (`one` or `many` of it, as "Axis"/"Axes"); empty for none.
+    static QString keptNotBilled(const QString& one, const QString& many, const QStringList& names);
 
 private:
     // The value at the stage is left as the table says, also while a replay keeps values.

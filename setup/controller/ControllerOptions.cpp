@@ -110,6 +110,11 @@ QString ControllerOptions::configurationOf(const QString& controller, const QStr
     return (QStringList {controller} + values).join(QLatin1Char('\n'));
 }
 
+bool ControllerOptions::countsTaken()
+{
+    return Axis_Counts_Of == configurationOf(Controller_Name, saved());
+}
+
 QStringList ControllerOptions::saved()
 {
     return {Controller_Options.begin() + 1, Controller_Options.begin() + 1 + Levels};

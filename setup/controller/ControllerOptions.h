@@ -43,6 +43,9 @@ public:
     static void takeAxisCounts(const QString& controller, const QStringList& values);
     // The configuration of a controller and its six values, as Axis_Counts_Of names it.
     static QString configurationOf(const QString& controller, const QStringList& values);
+    // Whether the system's axis counts are the saved configuration's, taken by its Done or at Open:
+    // else they are a former configuration's, which the next Done replaces.
+    static bool countsTaken();
     // The six values Controller_Options holds.
     static QStringList saved();
 

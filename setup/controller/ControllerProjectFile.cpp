@@ -98,6 +98,14 @@ int partNumberLine()
     return blockLine(kAxesInFile) + AxisProjectBlock::lineCount(kLayout);
 }
 
+// Whether the file holds its configuration's part number: the configuration named its result, and
+// the counts beside it are that configuration's own. Without it they are a former configuration's (a
+// controller or options chosen anew since the last Done), which stay until the user's Done.
+bool holdsPartNumber(const QStringList& lines)
+{
+    return !AxisProjectBlock::line(lines, partNumberLine()).isEmpty();
+}
+
 // The axis list for the system's axis count (none before a controller was configured).
 void listAxes(frmController_Setup& form)
 {
@@ -169,21 +177,11 @@ bool extensionHoldsAChoice()
 // bill does not. A count of 0 is none: every axis is listed.
 QString keptAxes()
 {
-    QList<int> kept;
-    if (Total_Axes <= 0)
-        return {};
-    for (int a = Total_Axes + 1; a <= kAxes; ++a)
+    QStringList kept;
+    for (int a = Total_Axes + 1; Total_Axes > 0 && a <= kAxes; ++a)
         if (holdsAChoice(axis(a)))
-            kept << a;
-    if (kept.isEmpty())
-        return {};
-    if (kept.size() == 1)
-        return QStringLiteral("Axis %1 is kept but not billed.").arg(kept.first());
-    QStringList numbers;
-    for (int a : kept)
-        numbers << QString::number(a);
-    const QString last = numbers.takeLast();
-    return QStringLiteral("Axes %1 and %2 are kept but not billed.").arg(numbers.join(QStringLiteral(", ")), last);
+            kept << QString::number(a);
+    return Reconciliation::keptNotBilled(QStringLiteral("Axis"), QStringLiteral("Axes"), kept);
 }
 
 } // namespace
@@ -194,7 +192,11 @@ QString ControllerProjectFile::text()
     // has System_Type at 3.
     QString text = AxisProjectBlock::value(QString::number(SetupKinds::Controller));
     writeAxes(text, 1, kAxesInFile);
-    for (const QString& value : {Controller_Part_Number, Controller_Name, Controller_Extra,
+    // Counts a former configuration left go without the part number, unless it alone tells that an
+    // empty last level was chosen; none taken yet (0) the reopening takes as Done would.
+    const bool ownCounts = Total_Axes == 0 || ControllerOptions::countsTaken()
+        || Controller_Options[ControllerOptions::Levels].isEmpty();
+    for (const QString& value : {ownCounts ? Controller_Part_Number : QString(), Controller_Name, Controller_Extra,
                                  QString::number(Controller_Expansion_IO), Required_Accessory,
                                  Required_Accessory_Length, Breakout_Axes, QString::number(Total_Axes),
                                  QString::number(Total_Servos), QString::number(Total_Steppers)})
@@ -236,7 +238,7 @@ void ControllerProjectFile::read(const QStringList& lines, AxisProjectBlock::Val
     // Counts of no complete configuration are a former one's (a controller
     // chosen anew keeps them), and an axis count of 0 is none taken: the file
     // then holds none of this configuration's.
-    if (values == AxisProjectBlock::Restored || (!Controller_Part_Number.isEmpty() && axes != 0))
+    if (values == AxisProjectBlock::Restored || (holdsPartNumber(lines) && axes != 0))
         std::tie(Total_Axes, Total_Servos, Total_Steppers) = std::tie(axes, servos, steppers);
     for (List21* list : kControllerLists)
         for (QString& entry : *list)
@@ -296,10 +298,14 @@ void ControllerProjectFile::replay(frmController_Setup& form, const ControllerCo
     // once restored takes the counts the catalogue gives it, as its Done
     // would, so that Done with nothing changed bills what Open billed; axes
     // above a lowered count stay, unbilled, and come back when it grows.
+    // Counts a former configuration left stay as the session had them, also
+    // where the dialog's one-entry levels complete this one, until the user's
+    // Done: the file holds them without a part number the catalogue gives.
     frmControl* options = Forms::get<frmControl>();
-    if (options && !AxisProjectBlock::line(Project_Lines, partNumberLine()).isEmpty())
+    if (options && holdsPartNumber(Project_Lines))
         options->restoreEmptyLastLevel();
-    if (options && options->configured()) {
+    const bool formerCounts = Total_Axes != 0 && !holdsPartNumber(Project_Lines) && !Controller_Part_Number.isEmpty();
+    if (options && options->configured() && !formerCounts) {
         ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
         listAxes(form);
     }

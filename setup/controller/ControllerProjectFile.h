@@ -17,7 +17,8 @@ class frmController_Setup;
 // (2249 lines in all); other files never carry that extension. Axes beyond
 // the count are kept as they are: the count hides them. A file saved before
 // any Done (axis count 0) takes the count its restored options give, as Done
-// would.
+// would; counts a former configuration left (saved without the part number)
+// stay as the file holds them until the user's Done.
 class ControllerProjectFile {
 public:
     static constexpr int Lines = 1193;

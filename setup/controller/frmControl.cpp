@@ -90,7 +90,7 @@ void frmControl::configurationDone(bool complete)
         return;
     }
     // A count the catalogue cannot give is named once and stays as it was.
-    if (Axis_Counts_Of != ControllerOptions::configurationOf(Controller_Name, ControllerOptions::saved()))
+    if (!ControllerOptions::countsTaken())
         ControllerOptions::takeAxisCounts(Controller_Name, ControllerOptions::saved());
     if (auto* setup = setupForm<frmController_Setup>())
         setup->Show_Controller_Part_Number(true);

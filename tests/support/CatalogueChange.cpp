@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "shell/Globals.h"
 #include "shell/ProjectValues.h"
+#include "shell/SetupKinds.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -676,6 +677,14 @@ void noneWrittenOtherwise(const Base& base, QList<CatalogueChange>& out)
     }
 }
 
+// A project's expansion choice off beside its cards (ExpansionOff): one change, for every seed that holds one.
+void expansionChoiceOff(QList<CatalogueChange>& out)
+{
+    CatalogueChange change;
+    change.kind = CatalogueChange::ExpansionOff;
+    out << change;
+}
+
 // Each controller of the catalogue chosen anew over a controller project, before its options' Done.
 void controllersChosen(const Base& base, QList<CatalogueChange>& out)
 {
@@ -697,7 +706,8 @@ QString CatalogueChange::kindName(Kind kind)
         "value empty in one row", "rows doubled",      "row added to a list",   "option withdrawn",
         "product's options removed", "value renamed",  "second row for a key",  "names in lower case",
         "placeholders in lower case", "axis count changed", "blanks around numbers", "line break or odd character",
-        "line break or odd character in a key", "controller chosen before its options' Done", "pair of changes"};
+        "line break or odd character in a key", "controller chosen before its options' Done",
+        "expansion choice off beside cards", "pair of changes"};
     return QLatin1String(names[kind]);
 }
 
@@ -798,7 +808,19 @@ QList<CatalogueChange> CatalogueChange::all(const QString& path, const QStringLi
     ownLevelsWithdrawn(base, heldLines, out);
     noneWrittenOtherwise(base, out);
     controllersChosen(base, out);
+    expansionChoiceOff(out);
     return out;
+}
+
+std::optional<QByteArray> CatalogueChange::expansionOff(const QByteArray& file, int kind)
+{
+    // The line of the expansion choice, from 1.
+    const int line = kind == SetupKinds::Controller ? 1037 : kind == SetupKinds::DriveController ? 132 : 0;
+    QList<QByteArray> lines = file.split('\r');
+    if (line == 0 || lines.value(line - 1).trimmed().toInt() == 0)
+        return std::nullopt;
+    lines[line - 1] = "0";
+    return lines.join('\r');
 }
 
 bool CatalogueChange::rekey(ProjectValues& values) const

@@ -38,6 +38,7 @@ public:
         OddText,          // a line break (CR LF), or a character outside Windows-1252, inside shown texts or levels
         OddKey,           // the same in a key a project holds, wherever the catalogue names it (rekeyed)
         ControllerChanged, // no statement: a controller chosen anew before its options' Done
+        ExpansionOff,     // no statement: a project's expansion choice written off beside its cards
         Pair,             // two of the above at once
     };
     static constexpr int Kinds = Pair + 1;
@@ -64,8 +65,13 @@ public:
     QString text() const
     {
         return kind == ControllerChanged ? QStringLiteral("controller %1 chosen").arg(controller)
+            : kind == ExpansionOff       ? QStringLiteral("expansion choice off beside the cards")
                                          : statements.join(QLatin1String("; "));
     }
+    // The project file of the kind with its expansion choice written off, as
+    // the original's writer leaves it beside the cards while the accessory
+    // dialog is open; none where the choice is not on.
+    static std::optional<QByteArray> expansionOff(const QByteArray& file, int kind);
     // A project's keys (technology, product, series) as the changed catalogue
     // names them; whether it holds any the change writes otherwise.
     bool rekey(ProjectValues& values) const;

@@ -156,8 +156,10 @@ struct Heard {
     // The catalogue's faults the options dialog's Done names at its step:
     // with nothing changed, none; what cost something was told at Open.
     QStringList faultsAtDone;
-    // The axes told kept above a lowered count.
+    // The axes told kept above a lowered count, and the accessories and cards
+    // of a configuration the bill does not take.
     QList<int> kept;
+    QStringList keptEntries;
     // The one message that names differences was shown.
     bool headed = false;
 };
@@ -165,6 +167,13 @@ struct Heard {
 const QRegularExpression& keptAxes()
 {
     static const QRegularExpression kept(QStringLiteral("^Ax(?:is|es) ([0-9, and]+) (?:is|are) kept but not billed\\.$"));
+    return kept;
+}
+
+const QRegularExpression& keptEntries()
+{
+    static const QRegularExpression kept(
+        QStringLiteral("^(?:Controller|Drive/controller) accessor(?:y|ies) (\".*\") (?:is|are) kept but not billed\\.$"));
     return kept;
 }
 
@@ -220,6 +229,10 @@ Heard hear(const CatalogueChange& change, const QStringList& messages, qsizetype
             if (const QRegularExpressionMatch m = keptAxes().match(line); pending.isEmpty() && m.hasMatch()) {
                 for (const QString& number : m.captured(1).split(QRegularExpression(QStringLiteral(",? and |, "))))
                     h.kept << number.toInt();
+                continue;
+            }
+            if (const QRegularExpressionMatch m = keptEntries().match(line); pending.isEmpty() && m.hasMatch()) {
+                h.keptEntries << quoted(m.captured(1));
                 continue;
             }
             pending = pending.isEmpty() ? line : pending + QStringLiteral("\r\n") + line;
@@ -429,15 +442,20 @@ void axisGone(const Database& db, int kind, const ProjectValues& held, int axis,
         }
     if (!exists(db, row, keys))
         gone(QStringLiteral("no [Drive to Motor] row for the motor %1").arg(r.Motor_Part_Number));
-    // The drive form takes no frame size for a series without a part-number type.
-    if (kind == SetupKinds::Drive && !r.Frame_Size.isEmpty()
-        && !exists(db, QStringLiteral("Motors WHERE [Motor Name] = ? AND [PartNumber Type] <> ''"), {r.Motor_Series}))
+    // The drive form takes no frame size for a series without a part-number
+    // type, which the first of its rows gives (a second row gives none).
+    if (const Recordset type = db.OpenRecordset(
+            QStringLiteral("SELECT [PartNumber Type] AS type FROM Motors WHERE [Motor Name] = ? LIMIT 1"), {r.Motor_Series});
+        kind == SetupKinds::Drive && !r.Frame_Size.isEmpty() && !type.eof() && type.text(QStringLiteral("type")).isEmpty())
         gone(QStringLiteral("the series \"%1\" has no part-number type").arg(r.Motor_Series));
     const QVariantList size {r.Motor_Series, r.Frame_Size, r.Stack_Length};
     const QString ofSize = QStringLiteral("[Motor Name] = ? AND Frame_Size = ? AND Stack_Length = ?");
-    // The gearhead dialog adds the keyway to this series and frame.
-    const bool addedKeyway = r.Shaft_Option == frmGear::Keyway && sameText(r.Motor_Series, QStringLiteral("KX"))
-        && r.Frame_Size == QLatin1String("16");
+    // The gearhead dialog adds its keyway where the shaft list spells the keyway otherwise.
+    const bool addedKeyway = r.Shaft_Option == frmGear::Keyway
+        && exists(db,
+                  QStringLiteral("[Shaft Options] WHERE ") + ofSize
+                      + QStringLiteral(" AND (Shaft_Options = 'K' OR Shaft_Options LIKE 'K = %')"),
+                  size);
     if (!r.Shaft_Option.isEmpty() && !addedKeyway
         && !exists(db, QStringLiteral("[Shaft Options] WHERE ") + ofSize + QStringLiteral(" AND Shaft_Options = ?"),
                    size + QVariantList {r.Shaft_Option}))
@@ -552,6 +570,17 @@ QList<int> billAxes(const QString& billText)
     return out;
 }
 
+// The lines of a report's bill that bill an axis.
+QStringList axisLines(const QString& report)
+{
+    static const QRegularExpression axisLine(QStringLiteral("^\\S+ {23}.* Axis \\d+$"));
+    QStringList out;
+    for (const QString& text : report.split(QStringLiteral("\r\n")))
+        if (axisLine.match(text).hasMatch())
+            out << text;
+    return out;
+}
+
 // The axis count the catalogue at `path` gives the controller's configuration,
 // if it gives one a controller may have (a whole number up to its sixteen axes).
 std::optional<int> catalogueAxes(const QString& path, const QString& partNumber)
@@ -578,13 +607,30 @@ bool withinReach(Stage stage, const QList<Stage>& reach)
     });
 }
 
+// The accessories and cards a configuration keeps that the bill does not take,
+// by their part numbers: all of them while it has no result (no controller
+// part number, no drive/controller option code).
+QStringList keptUnbilled(int kind, const ProjectValues& values)
+{
+    const auto& controller = values.controller.configuration;
+    const auto& driveController = values.driveController.configuration;
+    const AccessoryChoice* choice = kind == SetupKinds::Controller && controller.Controller_Part_Number.isEmpty()
+        ? &controller.Controller_Accessories
+        : kind == SetupKinds::DriveController && driveController.Drive_Controller_Option_Code.isEmpty()
+        ? &driveController.Drive_Controller_Accessories
+        : nullptr;
+    QStringList parts;
+    for (const QString& entry : choice ? choice->Entry : AccessoryChoice::List21())
+        if (!entry.isEmpty())
+            parts << Globals::Get_Code(entry);
+    return parts;
+}
+
 // The axes above the count that hold a choice; a count of 0 is none.
-QList<int> heldAbove(const ProjectValues& values)
+QList<int> heldAbove(const ProjectValues& values, int count)
 {
     QList<int> axes;
-    if (values.controller.Total_Axes == 0)
-        return axes;
-    for (int a = values.controller.Total_Axes + 1; a <= static_cast<int>(values.axes.size()); ++a)
+    for (int a = count + 1; count > 0 && a <= static_cast<int>(values.axes.size()); ++a)
         if (!(static_cast<const AxisSelections&>(values.axes[static_cast<std::size_t>(a - 1)]) == AxisSelections()))
             axes << a;
     return axes;
@@ -593,7 +639,7 @@ QList<int> heldAbove(const ProjectValues& values)
 } // namespace
 
 QStringList ChangedCatalogueOpening::reopened(int kind, const QByteArray& file, const ProjectOpening::Once& opened,
-                                              bool asWritten)
+                                              bool asWritten, const QString& sessionBill)
 {
     if (!opened.opened)
         return {QStringLiteral("refused: ") + opened.messages.join(QLatin1String(" | "))};
@@ -609,6 +655,11 @@ QStringList ChangedCatalogueOpening::reopened(int kind, const QByteArray& file, 
             out << QStringLiteral("saves otherwise: ") + line;
     if (!opened.unoffered.isEmpty())
         out << QStringLiteral("bills ") + opened.unoffered.first();
+    // The axis counts stay as the session had them until the user's Done, with the axes they bill.
+    if (!sessionBill.isEmpty() && axisLines(opened.billTextAtOpen) != axisLines(sessionBill))
+        out << QStringLiteral("bills at Open the axes {%1}, where the session billed {%2}")
+                   .arg(axisLines(opened.billTextAtOpen).join(QLatin1String(" / ")),
+                        axisLines(sessionBill).join(QLatin1String(" / ")));
     return out;
 }
 
@@ -801,14 +852,19 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
             && std::ranges::none_of(named, [&](const QString& n) { return n.contains(p, Qt::CaseInsensitive); }))
             v.faults << QStringLiteral("the bill line \"%1\" came or went, untold").arg(line);
     }
-    // Done with nothing changed changes nothing billed.
-    if (!heard.discarded && first.billAtOpen != first.bill)
+    // Done with nothing changed changes nothing billed; Done of a configuration
+    // saved before it takes the counts a former one left, as in a session.
+    const bool formerCounts = kind == SetupKinds::Controller && file.value(1033).isEmpty() && !none(file.value(1040));
+    if (!heard.discarded && !formerCounts && first.billAtOpen != first.bill)
         v.faults << QStringLiteral("the bill at Open (%1) is not the bill after Done (%2)")
                         .arg(first.billAtOpen.join(QLatin1String(", ")), first.bill.join(QLatin1String(", ")));
     if (!first.unoffered.isEmpty())
         v.faults << QStringLiteral("bills ") + first.unoffered.first();
     // The one message names exactly the axes above the count that hold a choice as kept.
-    if (const QList<int> above = kind == SetupKinds::Controller && heard.headed ? heldAbove(first.values) : QList<int>();
+    // Counts a former configuration left stay at Open: the axes above them are kept there.
+    const int countAtOpen = formerCounts ? file.value(1040).trimmed().toInt() : axesNow;
+    if (const QList<int> above =
+            kind == SetupKinds::Controller && heard.headed ? heldAbove(first.values, countAtOpen) : QList<int>();
         above != heard.kept) {
         const auto numbers = [](const QList<int>& axes) {
             QStringList texts;
@@ -818,9 +874,14 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
         };
         v.faults << QStringLiteral("told axes {%1} kept above a count of %2, where axes {%3} hold a choice")
                         .arg(numbers(heard.kept))
-                        .arg(axesNow)
+                        .arg(countAtOpen)
                         .arg(numbers(above));
     }
+    // And exactly the accessories and cards the record keeps for a configuration the bill does not take.
+    if (heard.headed && heard.keptEntries != keptUnbilled(kind, first.values))
+        v.faults << QStringLiteral("told {%1} kept unbilled, where the configuration keeps {%2} unbilled")
+                        .arg(heard.keptEntries.join(QLatin1String(", ")),
+                             keptUnbilled(kind, first.values).join(QLatin1String(", ")));
 
     // What the project no longer holds lies where the change reaches: in
     // what the stages of its columns leave; the counts follow the

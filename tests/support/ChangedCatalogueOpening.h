@@ -67,9 +67,11 @@ public:
     // What the program wrote (`file`) opened (`opened`) on the catalogue it
     // was written on: in silence but for Done's question, billing what the
     // catalogue offers, saving the same bytes (`asWritten`) or what a
-    // reopening completes and Done gives besides. Faults; none when it keeps
-    // every promise.
-    static QStringList reopened(int kind, const QByteArray& file, const ProjectOpening::Once& opened, bool asWritten);
+    // reopening completes and Done gives besides, and billing at Open the
+    // axes the session that wrote it billed (`sessionBill`, its report;
+    // none for a file no session wrote). Faults; none when it keeps every promise.
+    static QStringList reopened(int kind, const QByteArray& file, const ProjectOpening::Once& opened, bool asWritten,
+                                const QString& sessionBill = {});
 
     // The values of the project that the catalogue at `path` no longer
     // offers so that it can be shown at all (its product, drive or motor),

@@ -42,7 +42,7 @@ ProjectOpening::Once ProjectOpening::open(const QString& path, const QString& sa
     m_files.queuePath(path);
     m_main.mnuOpen_Click();
     const qsizetype toldAtOpen = m_msg.prompts().size();
-    const QStringList billAtOpen = Project_Path.isEmpty() ? QStringList() : SessionChecks::projectReport().bill;
+    const SessionChecks::Report atOpen = Project_Path.isEmpty() ? SessionChecks::Report() : SessionChecks::projectReport();
     for (const SetupKinds::Kind& kind : SetupKinds::all())
         if (Form* options = kind.optionsDialog.isEmpty() ? nullptr : Forms::find(kind.optionsDialog))
             options->findChild<QPushButton*>(QStringLiteral("cmdDone"))->click();
@@ -59,7 +59,8 @@ ProjectOpening::Once ProjectOpening::open(const QString& path, const QString& sa
     Once shown = this->shown(savedName);
     shown.messages = once.messages;
     shown.toldAtOpen = toldAtOpen;
-    shown.billAtOpen = billAtOpen;
+    shown.billAtOpen = atOpen.bill;
+    shown.billTextAtOpen = atOpen.text;
     return shown;
 }
 

@@ -29,8 +29,9 @@ public:
         // The report's bill of material, and its lines as "quantity part".
         QString billText;
         QStringList bill;
-        // The bill as the project opened, before the options dialog's Done.
+        // The bill as the project opened, before the options dialog's Done, and its report's text.
         QStringList billAtOpen;
+        QString billTextAtOpen;
         // What OfferedBill finds in the bill.
         QStringList unoffered;
         QByteArray saved;

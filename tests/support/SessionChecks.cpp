@@ -388,9 +388,7 @@ QStringList SessionChecks::differences(const QString& before, const QString& aft
         const bool completion =
             unset(was) && std::ranges::any_of(completing, [&](Lines l) { return l.contains(line); });
         const bool done = leaving == ByDone && configurationLine(kind, line) && !now.isEmpty();
-        // Counts of no complete configuration are a former one's: the reopening takes its own.
-        const bool formerCounts = controller && Lines {1041, 1043}.contains(line) && x.value(1033).isEmpty();
-        if (completion || done || formerCounts)
+        if (completion || done)
             continue;
         out << QStringLiteral("line %1: \"%2\" became \"%3\"").arg(line).arg(was, now);
     }
@@ -399,9 +397,6 @@ QStringList SessionChecks::differences(const QString& before, const QString& aft
 
 QStringList SessionChecks::withoutWhatDoneGives(const QStringList& prompts)
 {
-    static const QRegularExpression count(
-        QStringLiteral("^(Servo |Stepper )?[Aa]xis count: \"(\\d+)\" in the project file, (?:\"(\\d+)\" now|none now)\\.$"));
-    static const QRegularExpression kept(QStringLiteral("^Ax(?:is|es) ([\\d, and]+) (?:is|are) kept but not billed\\.$"));
     static const QRegularExpression cardBack(
         QStringLiteral("^(?:Controller|Drive/controller) accessory: \"([^\"]*)\" now, not in the project file\\.$"));
     QStringList out;
@@ -416,27 +411,8 @@ QStringList SessionChecks::withoutWhatDoneGives(const QStringList& prompts)
                               {m.captured(1)})
                         .eof();
         };
-        // A count the project now holds as the catalogue gives it for its
-        // configuration, which Done would take, and the axes above it kept.
-        const auto countLine = [](const QString& line) {
-            if (const QRegularExpressionMatch m = kept.match(line); m.hasMatch())
-                return std::ranges::all_of(m.captured(1).split(QRegularExpression(QStringLiteral(",? and |, "))),
-                                           [](const QString& axis) { return axis.toInt() > Total_Axes; });
-            const QRegularExpressionMatch m = count.match(line);
-            if (!m.hasMatch())
-                return false;
-            const QString column = m.captured(1).isEmpty() ? QStringLiteral("TotalAxes")
-                                                           : QStringLiteral("Total%1s").arg(m.captured(1).trimmed());
-            const Recordset& rs = Run_Query(
-                QStringLiteral("SELECT [%1] FROM [All Controllers] WHERE [Part Number] = ?").arg(column),
-                {Controller_Part_Number});
-            const int now = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
-            return !rs.eof() && rs.wholeNumber(column) == now;
-        };
-        const bool onlyDone =
-            lines.size() > 1 && lines.first().contains(QLatin1String(" differ; the project now holds "))
-            && std::all_of(lines.begin() + 1, lines.end(),
-                           [&](const QString& line) { return cardBackLine(line) || countLine(line); });
+        const bool onlyDone = lines.size() > 1 && lines.first().contains(QLatin1String(" differ; the project now holds "))
+            && std::all_of(lines.begin() + 1, lines.end(), cardBackLine);
         if (!onlyDone)
             out << prompt;
     }

@@ -74,14 +74,13 @@ enum Leaving { ByDone, ByCloseBox, LeftOpen };
 // the configuration they name, and an axis count of 0 takes the
 // controller's own. Done finishes the configuration as in a session: its
 // lines take what Done gives them. A value that was saved and is gone is
-// always a difference.
+// always a difference, counts a former configuration left among them.
 QStringList differences(const QString& before, const QString& after, int kind, Leaving leaving);
 
 // The messages of a reopening less one that names nothing but what Done
 // gives a configuration the file holds: cards the catalogue requires coming
 // back (a file holds no card at 0, and the reopening proposes a required card
-// again, as the accessory dialog does), and the axis counts the configuration
-// has where a session saved it changed since its last Done.
+// again, as the accessory dialog does).
 QStringList withoutWhatDoneGives(const QStringList& prompts);
 
 } // namespace SessionChecks

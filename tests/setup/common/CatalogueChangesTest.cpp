@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <array>
@@ -230,11 +231,39 @@ TEST_P(CatalogueChangesTest, EverySeedOpensAsBeforeOrIsTold)
                         continue;
                     Globals::Set_App_Folder_For_Tests(folder.path());
                     run = opening.run(m_seeds.at(s), [&] {
-                        Forms::find(SetupKinds::formName(kind))
-                            ->findChild<ListControl*>(QStringLiteral("cmbController"))
-                            ->choose(change.controller);
+                        Form* form = Forms::find(SetupKinds::formName(kind));
+                        form->findChild<ListControl*>(QStringLiteral("cmbController"))->choose(change.controller);
+                        // Its six options levels chosen by their first entries and left by the close box.
+                        form->findChild<QPushButton*>(QStringLiteral("cmdController"))->click();
+                        Form* options = Forms::find(SetupKinds::find(kind)->optionsDialog);
+                        for (int level = 0; options && level < 6; ++level)
+                            if (auto* list = options->findChild<ListControl*>(QStringLiteral("cmb1(%1)").arg(level));
+                                list && list->listIndex() < 0 && list->listCount() > 0)
+                                list->choose(0);
+                        if (options)
+                            options->close();
                     });
-                    verdict.faults = ChangedCatalogueOpening::reopened(kind, run.first.saved, run.again, false);
+                    verdict.faults =
+                        ChangedCatalogueOpening::reopened(kind, run.first.saved, run.again, false, run.first.billText);
+                } else if (change.kind == CatalogueChange::ExpansionOff) {
+                    // Cards beside an expansion choice that is off, as the
+                    // original's writer leaves them: Open and Done keep and
+                    // bill them as the seed does, and Save As writes them back.
+                    const std::optional<QByteArray> off = CatalogueChange::expansionOff(intact.file, kind);
+                    if (!off)
+                        continue;
+                    const QString edited = QDir(folder.path()).filePath(QStringLiteral("expansion-off.dat"));
+                    QFile file(edited);
+                    if (!file.open(QIODevice::WriteOnly) || file.write(*off) != off->size())
+                        ADD_FAILURE() << "cannot write " << edited.toStdString();
+                    file.close();
+                    run = runOn(folder.path(), edited);
+                    verdict.faults = ChangedCatalogueOpening::reopened(kind, *off, run.first, true);
+                    if (run.first.billAtOpen != intact.first.bill || run.first.bill != intact.first.bill)
+                        verdict.faults << QStringLiteral("bills %1 at Open and %2 after Done, where the seed bills %3")
+                                              .arg(run.first.billAtOpen.join(QLatin1String(", ")),
+                                                   run.first.bill.join(QLatin1String(", ")),
+                                                   intact.first.bill.join(QLatin1String(", ")));
                 } else {
                     run = runOn(folder.path(), m_seeds.at(s));
                     verdict = ChangedCatalogueOpening::judge(change, path, intact, run);

@@ -167,6 +167,11 @@ protected:
                 "frmDriveControl.cmb1(1) = N = Network", "frmDriveControl.cmb1(3) = 08 = 8 I/O",
                 "frmDriveControl.cmdDone"}},
             {"controller.dat", SetupKinds::Controller, fourConfiguredAxes()},
+            {"cards-off.dat", SetupKinds::Controller, {"cmbController = KEX200", "cmdController",
+                "frmControl.cmb1(0) = D = DIN Rail", "frmControl.cmb1(2) = 2 = 2 Axes",
+                "frmControl.cmb1(3) = E = Ethernet", "frmControl.cmb1(5) = 0 = No Display", "frmControl.cmdAccessories",
+                "frmAccessories.optExp(1)", "frmAccessories.cmbTuq(2) = 3", "frmAccessories.cmdDone",
+                "frmControl.cmdDone"}},
         };
         mdiMain& main = mainWindow();
         for (const Made& m : made) {
@@ -184,6 +189,14 @@ protected:
             if (readFile(QDir(s_fixtureFolder).filePath(name)) != files[name].text)
                 ADD_FAILURE() << "the fixture " << m.name << " was not written";
         }
+        // Its cards beside the expansion choice written off, as the original's
+        // writer leaves them while the accessory dialog is open: they bill alike.
+        Written& off = files["cards-off.dat"];
+        QStringList lines = off.text.split(QLatin1Char('\r'));
+        lines[1036] = QStringLiteral("0");
+        off.text = lines.join(QLatin1Char('\r'));
+        if (!Write_File(QDir(s_fixtureFolder).filePath(QStringLiteral("cards-off.dat")), off.text, true))
+            ADD_FAILURE() << "the fixture cards-off.dat was not written";
         Forms::unloadAll();
         processEvents();
         Reset_All_State();
@@ -782,6 +795,19 @@ INSTANTIATE_TEST_SUITE_P(
             "frmControl.cmb1(0) = D = DIN Rail", "frmControl.cmb1(2) = 2 = 2 Axes",
             "frmControl.cmb1(3) = M = Modbus TCP", "frmControl.cmb1(5) = 0 = No Display", "frmControl.cmdAccessories",
             "frmAccessories.optExp(1)", "main.SaveAs = p1.dat", "frmAccessories.close"}},
+        // Counts a former controller left stay, with the axes they bill, until the options' Done.
+        Regression {"CountsOfAFormerController", SetupKinds::Controller, {"main.Open = controller.dat",
+            "frmControl.cmdDone", "cmbController = BMC100", "cmdController", "frmControl.close"}},
+        Regression {"CountsOfAFormerControllerOnAChangedCatalogue", SetupKinds::Controller, {
+            "main.Open = controller.dat", "frmControl.cmdDone", "cmbController = BMC100",
+            "main.Catalogue = UPDATE [Motors] SET [PartNumber Type] = NULL WHERE rowid = 7"}},
+        // Cards beside an expansion choice that is off stay through Done and the reopen, described anew.
+        Regression {"CardsBesideTheExpansionChoiceOff", SetupKinds::Controller, {"main.Open = cards-off.dat",
+            "main.Catalogue = UPDATE [ExpIO] SET [DUW Description] = substr([DUW Description], 1, "
+            "length([DUW Description]) - 1) || char(8209) || substr([DUW Description], length([DUW Description])) "
+            "WHERE typeof([DUW Description]) = 'text' AND length([DUW Description]) > 1 AND NOT upper([DUW "
+            "Description]) IN ('N/A', 'NONE') AND NOT [DUW Description] LIKE 'No%' AND NOT [DUW Description] LIKE "
+            "'TNL%'"}},
         // The expansion choice goes with the cards it keeps, when the dialog stores them.
         Regression {"NoExpansionChosenOverStoredCards", SetupKinds::DriveController, {"cmbMotor_Tech = Stepper",
             "cmdDriveController", "frmDriveControl.cmb1(1) = S = Step/Direction",

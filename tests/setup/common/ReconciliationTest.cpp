@@ -131,7 +131,8 @@ const Row kRows[] = {
                 "Controller option 4: \"E = Ethernet\" in the project file, none now.",
                 "Controller option 5: \"N/A\" in the project file, none now.",
                 "Controller option 6: \"N/A\" in the project file, none now.",
-                "Controller part number: \"BMC3-E0E\" in the project file, none now."})},
+                "Controller part number: \"BMC3-E0E\" in the project file, none now.",
+                "Controller accessory \"HMI-7\" is kept but not billed."})},
      {"BSD2303-A0"},
      {"BMC3-E0E", "BRK-300", "HMI-7"}},
     // A part number the reopening looks up, from a value the file holds.
@@ -218,7 +219,7 @@ const Row kRows[] = {
     // A line the program cannot know the cause of: the wording blames neither side.
     {"AHandEditedPartNumber", SetupKinds::Drive, "lm-servo", {}, {{15, "BSD4604-A9"}},
      {told({"Drive part number: \"BSD4604-A9\" in the project file, \"BSD4604-A0\" now."})}, {"BSD4604-A0"}, {}},
-    // A saved option no longer offered: the cards wait for a configuration that takes them.
+    // A saved option no longer offered: the cards wait for a configuration that takes them, named.
     {"AWithdrawnOptionsCardsWait", SetupKinds::Controller, "controller-accessories-cards", {},
      {{1045, "D = DIN Rail "}},
      {toldLost({"Controller option 1: \"D = DIN Rail \" in the project file, none now.",
@@ -227,7 +228,8 @@ const Row kRows[] = {
                 "Controller option 4: \"E = Ethernet\" in the project file, none now.",
                 "Controller option 5: \"N/A\" in the project file, none now.",
                 "Controller option 6: \"0 = No Display\" in the project file, none now.",
-                "Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
+                "Controller part number: \"KEX2D-4E0\" in the project file, none now.",
+                "Controller accessories \"HX25-08\", \"LUM-AI04\", \"LUM-BC01\" and \"LUM-EC00\" are kept but not billed."})},
      {},
      {"KEX2D-4E0", "LUM-AI04", "HX25-08"}},
     {"AWithdrawnLastLevelCardsWait", SetupKinds::DriveController, "drive-controller-accessories-cards",
@@ -235,16 +237,18 @@ const Row kRows[] = {
      {},
      {QStringLiteral("Previously selected DriveController option no longer available or restructured.\r\n")
       + told({"Drive/controller option 4: \"0 = No Safe Torque Off\" in the project file, none now.",
-              "Drive/controller part number: \"BSC2306-E20\" in the project file, none now."})},
+              "Drive/controller part number: \"BSC2306-E20\" in the project file, none now.",
+              "Drive/controller accessories \"FLT-230\" and \"TUQ16-IN\" are kept but not billed."})},
      {},
      {"BSC2306-E20", "TUQ16-IN", "FLT-230"}},
     {"AnEmptiedLastLevel", SetupKinds::Controller, "controller-accessories-cards", {}, {{1050, ""}},
-     {told({"Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
+     {told({"Controller part number: \"KEX2D-4E0\" in the project file, none now.",
+            "Controller accessories \"HX25-08\", \"LUM-AI04\", \"LUM-BC01\" and \"LUM-EC00\" are kept but not billed."})},
      {},
      {"KEX2D-4E0", "LUM-AI04", "HX25-08"}},
-    // Options changed to four axes and closed by the close box, which takes
-    // no count: the count the configuration has is told, so that Done bills
-    // what Open billed.
+    // Counts the file holds with its configuration's part number that the
+    // catalogue gives otherwise are taken and told, so that Done bills what
+    // Open billed.
     {"ACountAboveTheControllersOwn", SetupKinds::Controller, "controller-first-axis-empty", {}, {{1041, "8"}},
      {told({"Axis count: \"8\" in the project file, \"4\" now."})}},
     // A fault costs only the value it is in: a length row without its length
@@ -294,7 +298,8 @@ const Row kRows[] = {
     {"AConfigurationWithoutItsPartNumber", SetupKinds::Controller, "controller-three-axes",
      {"UPDATE [All Controllers] SET [Part Number]=NULL WHERE [Part Number]='BMC3-E0E'"}, {},
      {told({kDatabase + "has no value in column \"All Controllers.Part Number\" for \"BMC300\".",
-            "Controller part number: \"BMC3-E0E\" in the project file, none now."})},
+            "Controller part number: \"BMC3-E0E\" in the project file, none now.",
+            "Controller accessory \"HMI-7\" is kept but not billed."})},
      {},
      {"BMC3-E0E"}},
     {"AServoCountNoNumber", SetupKinds::Controller, "controller-three-axes",
@@ -336,7 +341,8 @@ const Row kRows[] = {
       {1107, "HX25?08 = 25?pin Breakout Module"}, {1108, "LUM?AI04"}, {1150, "HX25?08 = 25?pin Breakout Module"}},
      {},
      {"KEX2D-4E0", QStringLiteral("HX25\u201108"), QStringLiteral("LUM\u2011AI04")},
-     {}},
+     {},
+     {{1108, "LUM?AI04"}}},
     // A one-value level the file cannot hold as it stands: told once, and
     // what Save As wrote reopens in silence.
     {"AOneValueLevelOutsideTheCodePage", SetupKinds::Controller, "controller-accessories-cards",
@@ -347,7 +353,8 @@ const Row kRows[] = {
                 "Controller option 4: \"E = Ethernet\" in the project file, none now.",
                 "Controller option 5: \"N/A\" in the project file, none now.",
                 "Controller option 6: \"0 = No Display\" in the project file, none now.",
-                "Controller part number: \"KEX2D-4E0\" in the project file, none now."})},
+                "Controller part number: \"KEX2D-4E0\" in the project file, none now.",
+                "Controller accessories \"HX25-08\", \"LUM-AI04\", \"LUM-BC01\" and \"LUM-EC00\" are kept but not billed."})},
      {},
      {"KEX2D-4E0"}},
     // A row the catalogue adds tells nothing; one it takes tells only itself.
@@ -360,6 +367,12 @@ const Row kRows[] = {
      {"HMI-7"},
      {},
      {{1087, ""}, {1150, ""}}},
+    {"AListedDriveAccessoryTaken", SetupKinds::Drive, "lm-servo-accessory",
+     {"DELETE FROM [Drive Only Accessories] WHERE [Drive Only Accessory] LIKE 'PRG-USB%'"}, {},
+     {told({"Drive accessory listed: \"PRG-USB = USB Programming Cable\" in the project file, none now."})},
+     {"FLT-460"},
+     {},
+     {{86, ""}, {107, ""}}},
     {"ControllerAccessoriesTaken", SetupKinds::Controller, "controller-three-axes",
      {"DELETE FROM [Controller Accessories] WHERE [Controller Accessory] LIKE 'HMI-7%'"}, {},
      {told({"Controller accessory: \"HMI-7 = 7 in Touch Panel\" in the project file, none now.",
@@ -368,6 +381,37 @@ const Row kRows[] = {
             "none now."})},
      {"BMC3-E0E"},
      {}},
+    // Keys of the motor the file cannot hold as they stand reopen as written:
+    // the winding, the gearhead code, and the series or frame size whose
+    // shaft list the gearhead dialog gave its keyway entry.
+    {"AWindingOutsideTheCodePage", SetupKinds::Drive, "lm-servo",
+     {"UPDATE [Drive to Motor] SET Winding=Winding||char(8209) WHERE [Motor Name]='LM' AND Winding='B'",
+      "UPDATE Options SET Winding=Winding||char(8209) WHERE [Motor Name]='LM' AND Winding='B'"},
+     {{3, "LM802B?R-SC0"}, {8, "B?"}}, {}, {QStringLiteral("LM802B\u2011R-SC0")}, {}, {{3, "LM802B?R-SC0"}, {8, "B?"}}},
+    {"AGearheadCodeOutsideTheCodePage", SetupKinds::Drive, "kx-gearhead",
+     {"UPDATE Gearhead SET GXX=replace(GXX,'-',char(8209)) WHERE GXX='GP16-010'"},
+     {{3, "KX161AE-KCGP16?010"}, {12, "GP16?010"}, {127, "GP16?010"}}, {},
+     {QStringLiteral("KX161AE-KCGP16\u2011010")}, {}, {{12, "GP16?010"}, {127, "GP16?010"}}},
+    {"AKeywaySeriesOutsideTheCodePage", SetupKinds::Drive, "kx-gearhead",
+     {"UPDATE Motors SET [Motor Name]='K'||char(8209)||'X' WHERE [Motor Name]='KX'",
+      "UPDATE [Drive to Motor] SET [Motor Name]='K'||char(8209)||'X' WHERE [Motor Name]='KX'",
+      "UPDATE [Shaft Options] SET [Motor Name]='K'||char(8209)||'X' WHERE [Motor Name]='KX'",
+      "UPDATE Options SET [Motor Name]='K'||char(8209)||'X' WHERE [Motor Name]='KX'",
+      "UPDATE Gearhead SET [Motor Name]='K'||char(8209)||'X' WHERE [Motor Name]='KX'"},
+     {{3, "K?X161AE-KCGP16-010"}, {5, "K?X"}}, {}, {"BSD2303-A0"}, {}, {{5, "K?X"}, {10, "K = Keyway"}}},
+    {"AKeywayFrameSizeOutsideTheCodePage", SetupKinds::Drive, "kx-gearhead",
+     {"UPDATE [Drive to Motor] SET Frame_Size='1'||char(8209)||'6' WHERE Frame_Size='16'",
+      "UPDATE [Shaft Options] SET Frame_Size='1'||char(8209)||'6' WHERE Frame_Size='16'",
+      "UPDATE Options SET Frame_Size='1'||char(8209)||'6' WHERE Frame_Size='16'",
+      "UPDATE Gearhead SET Frame_Size='1'||char(8209)||'6' WHERE Frame_Size='16'"},
+     {{3, "KX1?61AE-KCGP16-010"}, {6, "1?6"}}, {}, {"BSD2303-A0"}, {}, {{6, "1?6"}, {10, "K = Keyway"}}},
+    // A one-value level saved before the rest of its configuration, renamed:
+    // the value the one-entry rule puts in its place is named.
+    {"AOneValueLevelRenamedBeforeTheConfiguration", SetupKinds::Controller, "controller-three-axes",
+     {"UPDATE [All Controllers] SET Option1='3 = 3 Axes!' WHERE Option1='3 = 3 Axes'"},
+     {{1034, ""}, {1046, ""}, {1047, ""}, {1048, ""}, {1049, ""}, {1050, ""}},
+     {toldLost({"Controller option 1: \"3 = 3 Axes\" in the project file, \"3 = 3 Axes!\" now.",
+                "Controller accessory \"HMI-7\" is kept but not billed."})}},
     // The original's dialog over a catalogue that held a card's row twice stored it twice.
     {"ACardInTwoRows", SetupKinds::DriveController, "drive-controller-accessories-cards", {},
      {{199, "TUQ16-IN"}, {220, "1"}, {157, "16 Digital Inputs"}},

@@ -9,6 +9,7 @@
 #include "shell/frmAccessories.h"
 #include "shell/mdiMain.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QPushButton>
@@ -145,14 +146,20 @@ TEST_F(AccessoryDialogTest, ExpansionShowsTheCardsOfItsTypeAndSizesTheWindow)
     EXPECT_EQ(dialog->lblTuq_Desc(17)->text(), "LUMIO card 18");
 }
 
+// A quantity that is no whole number is the catalogue's damage, named as the
+// user's choice shows the rows: that card alone proposes none.
 TEST_F(AccessoryDialogTest, DuwRowsKeepTheirQuantitiesAndANullReadsZero)
 {
+    db->exec({"UPDATE ExpIO SET [Required Quantity]='2.5' WHERE [DUW Number]='DUW-OUT8'"});
     frmAccessories* dialog = open(2, {}, "DUW Expansion IO");
     dialog->optExp(1)->choose();
     QStringList rows;
     for (int r = 0; r < 3; ++r)
         rows << dialog->lblTuq_Card(r)->text() + "|" + dialog->cmbTuq(r)->text() + "|" + dialog->lblTuq_Desc(r)->text();
     EXPECT_EQ(rows, QStringList({"DUW-AN4|0|4 Analog Inputs", "DUW-IN8|1|8 Inputs", "DUW-OUT8|0|8 Outputs"}));
+    EXPECT_EQ(msg->prompts(), QStringList {QStringLiteral("The database %1 has no whole number in column "
+                                                          "\"ExpIO.Required Quantity\" for \"DUW-OUT8\".")
+                                               .arg(QFileInfo(db->path()).fileName())});
     done(dialog);
     EXPECT_TRUE(Globals::Drive_Controller_Expansion_IO);
 }
