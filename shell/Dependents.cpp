@@ -495,26 +495,11 @@ QList<Dependents::Difference> Dependents::differences(const ProjectValues& saved
     return out;
 }
 
-bool Dependents::holds(const ProjectValues& values, Stage stage, int axis)
+bool Dependents::lost(const ProjectValues& saved, const ProjectValues& now, Stage stage, int axis)
 {
-    // A value held is one that differs from none.
-    Differences out;
-    const auto compare = [&](const auto& rows, const auto& held, int a) {
-        using Struct = std::remove_cvref_t<decltype(held)>;
-        for (const auto& v : rows)
-            if (within(v.stage, stage))
-                v.compare(held, Struct {}, QString(), a, out);
-    };
-    if (ofAxis(stage)) {
-        const int a = std::clamp(axis, 1, static_cast<int>(values.axes.size()));
-        compare(kAxis, static_cast<const AxisSelections&>(values.axes[static_cast<std::size_t>(a - 1)]), a);
-        if (a == 1)
-            compare(kDriveController, values.driveController, 0);
-    } else {
-        for (std::size_t a = 0; a < values.axes.size(); ++a)
-            compare(kAxis, static_cast<const AxisSelections&>(values.axes[a]), static_cast<int>(a) + 1);
-        compare(kController, values.controller, 0);
-        compare(kDriveController, values.driveController, 0);
-    }
-    return !out.isEmpty();
+    const int a = std::clamp(axis, 1, static_cast<int>(saved.axes.size()));
+    // The drive/controller's values are axis 1's.
+    return std::ranges::any_of(differences(saved, now), [&](const Difference& d) {
+        return within(d.stage, stage) && (!ofAxis(stage) || d.axis == a || (d.axis == 0 && a == 1));
+    });
 }

@@ -63,9 +63,10 @@ public:
     // without regard to case, as the catalogue's names do.
     static QList<Difference> differences(const ProjectValues& saved, const ProjectValues& now);
 
-    // Whether the values hold anything (non-empty, nonzero, true) at the stage
-    // or below it: of the axis for an axis' stage, of the system else.
-    static bool holds(const ProjectValues& values, Stage stage, int axis);
+    // Whether `now` holds otherwise, as `differences` compares, a value that
+    // `saved` holds at the stage or below it: of the axis for an axis' stage,
+    // of the system else.
+    static bool lost(const ProjectValues& saved, const ProjectValues& now, Stage stage, int axis);
 
     // Whether `stage` is `outer` or lies below it.
     static bool within(Stage stage, Stage outer);

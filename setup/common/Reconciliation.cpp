@@ -115,7 +115,9 @@ bool costs(const R::Rule& rule, int axis, const ProjectValues& saved, const Proj
 {
     switch (rule.outcome) {
     case R::LeftForUser:
-        return Dependents::holds(saved, rule.leaves, axis);
+        // A value a later step gave back as the file holds it (the "iQO"
+        // part number, the motor's) cost nothing.
+        return Dependents::lost(saved, now, rule.leaves, axis);
     case R::TakenAsDone: {
         // What stayed as the file holds it stands for the configuration the
         // file held it for: only another one now has lost it.

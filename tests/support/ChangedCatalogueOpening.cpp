@@ -826,12 +826,14 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
             if (axes.at(i) > axesNow)
                 before.removeAt(i);
     // A count raised, told or taken where the file held none, bills the axes up to it; so does the
-    // file's own count, which a configuration the catalogue no longer completes leaves as it is.
+    // file's own count, which a configuration the catalogue no longer completes leaves as it is, and
+    // the count Done takes over one a former configuration left, as in a session.
     const int axesBefore = intact.first.values.controller.Total_Axes;
     const bool fileCount = kind == SetupKinds::Controller && axesNow == file.value(1040).trimmed().toInt()
         && first.values.controller.configuration.Controller_Part_Number.isEmpty();
+    const bool formerCounts = kind == SetupKinds::Controller && file.value(1033).isEmpty() && !none(file.value(1040));
     const bool raised = axesNow > axesBefore
-        && (axesBefore == 0 || fileCount
+        && (axesBefore == 0 || fileCount || formerCounts
             || std::ranges::any_of(heard.claims,
                                    [](const Claim& c) { return sameText(c.what, QStringLiteral("Axis count")); })
             || std::ranges::any_of(heard.catalogueFaults,
@@ -854,7 +856,6 @@ ChangedCatalogueOpening::Verdict ChangedCatalogueOpening::judge(const CatalogueC
     }
     // Done with nothing changed changes nothing billed; Done of a configuration
     // saved before it takes the counts a former one left, as in a session.
-    const bool formerCounts = kind == SetupKinds::Controller && file.value(1033).isEmpty() && !none(file.value(1040));
     if (!heard.discarded && !formerCounts && first.billAtOpen != first.bill)
         v.faults << QStringLiteral("the bill at Open (%1) is not the bill after Done (%2)")
                         .arg(first.billAtOpen.join(QLatin1String(", ")), first.bill.join(QLatin1String(", ")));

@@ -27,7 +27,9 @@
 //   following the configuration; the axes above a complete configuration's
 //   count that hold a choice are told kept, exactly those;
 //   every bill line that came or went, if the file holds it, is named, save
-//   those of the axes above a controller's lowered count; a withdrawn
+//   those of the axes above a controller's lowered count, or above its
+//   count raised (told, or taken by Done over a former configuration's
+//   counts, as in a session); a withdrawn
 //   options level opens the message with the options dialog's sentence, is
 //   named by its saved value and is not written back;
 // - a change that adds rows or writes names in another case tells nothing

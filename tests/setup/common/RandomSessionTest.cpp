@@ -801,6 +801,14 @@ INSTANTIATE_TEST_SUITE_P(
         Regression {"CountsOfAFormerControllerOnAChangedCatalogue", SetupKinds::Controller, {
             "main.Open = controller.dat", "frmControl.cmdDone", "cmbController = BMC100",
             "main.Catalogue = UPDATE [Motors] SET [PartNumber Type] = NULL WHERE rowid = 7"}},
+        // Done bills the axes up to the count it takes over one a former configuration left.
+        Regression {"CountsOfAFormerConfigurationRaisedByDone", SetupKinds::Drive, {"main.Open = controller.dat",
+            "frmControl.cmb1(2) = 2 = 2 Axes", "frmControl.cmb1(3) = E = Ethernet",
+            "frmControl.cmb1(5) = 1 = Front Display",
+            "main.Catalogue = DELETE FROM [All Controllers] WHERE [Controller Name] = 'BMC1600' AND [Option1] = '16 = "
+            "16 Axes'",
+            "frmController_Setup.cmdController", "frmControl.cmb1(2) = 4 = 4 Axes",
+            "frmControl.cmb1(3) = M = Modbus TCP", "frmControl.cmb1(5) = 0 = No Display"}},
         // Cards beside an expansion choice that is off stay through Done and the reopen, described anew.
         Regression {"CardsBesideTheExpansionChoiceOff", SetupKinds::Controller, {"main.Open = cards-off.dat",
             "main.Catalogue = UPDATE [ExpIO] SET [DUW Description] = substr([DUW Description], 1, "
@@ -939,6 +947,14 @@ INSTANTIATE_TEST_SUITE_P(
             "frmDriveControl.cmb1(3) = 1 = 8 DI / 4 DO", "frmDriveControl.cmb1(4) = S = Safe Torque Off",
             "frmDriveControl.cmdAccessories", "frmAccessories.optExp(1)", "frmAccessories.cmbTuq(1) = 6",
             "main.Catalogue = UPDATE [DriveController Construction] SET [DriveController Name] = ''"}},
+        // The "iQO" part number is its motor's: the construction row it lacks costs nothing the file holds.
+        Regression {"UnitPartNumberWithoutItsConstructionRow", SetupKinds::DriveController, {
+            "frmDriveController_Setup.cmbMotor_Tech = Servo", "frmDriveController_Setup.cmbDriveController = iQO",
+            "main.Catalogue = UPDATE [DriveController Construction] SET [DriveController Name] = '' WHERE rowid = 2",
+            "frmDriveController_Setup.cmdDriveController", "frmDriveControl.cmb1(2) = A = Analog Command",
+            "frmDriveController_Setup.cmbStack_length = 1",
+            "frmDriveController_Setup.cmbShaft_options = S = Smooth Shaft",
+            "frmDriveController_Setup.cmbOptions = B = Holding Brake"}},
         Regression {"ARequiredCardSetToNone", SetupKinds::Controller, {"main.Open = controller.dat",
             "frmControl.cmdAccessories", "frmAccessories.optExp(1)", "frmAccessories.cmdDone",
             "frmControl.cmdAccessories", "frmAccessories.cmbTuq(9) = 0"}}),
