@@ -21,14 +21,12 @@ void Open(Database& db, const QString& fileName)
     try {
         db = Database::open(FileSearch::database(fileName));
     } catch (const DatabaseError& error) {
-        const QString heading = QStringLiteral("Database not found or already opened with exclusive rights");
-        const QString cause = QString::fromUtf8(error.what());
+        const DatabaseUnreadable refused = DatabaseUnreadable::openingFailed(
+            QStringLiteral("Database not found or already opened with exclusive rights"), error);
         // A user's action that needs the curve is refused whole; elsewhere the curve goes on with what it has.
-        if (UserAction::running()) {
-            UserAction::refuse(cause, heading);
-            throw DatabaseUnreadable(UserAction::told(cause, heading));
-        }
-        MsgBox::show(UserAction::told(cause, heading), MsgBox::OKOnly, Globals::Product_Title);
+        if (UserAction::running())
+            throw refused;
+        MsgBox::show(QString::fromUtf8(refused.what()), MsgBox::OKOnly, Globals::Product_Title);
     }
 }
 

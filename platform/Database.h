@@ -33,11 +33,6 @@ public:
     QString path() const;
     void Close() { m_connection.reset(); }
 
-    // Whether both handles share one connection (the same unchanged file).
-    bool sharesConnectionWith(const Database& other) const
-    {
-        return m_connection && m_connection == other.m_connection;
-    }
     // Which opening of its file the connection reads: another after the file
     // was replaced or written since.
     quint64 opening() const;

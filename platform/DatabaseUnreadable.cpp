@@ -1,6 +1,7 @@
 #include "platform/DatabaseUnreadable.h"
 
 #include "platform/DatabaseFault.h"
+#include "platform/UserAction.h"
 
 namespace {
 
@@ -50,4 +51,11 @@ DatabaseUnreadable DatabaseUnreadable::damaged(const QString& path)
 DatabaseUnreadable DatabaseUnreadable::notADatabase(const QString& path)
 {
     return DatabaseUnreadable(QStringLiteral("The file %1 is not a database.").arg(DatabaseFault::named(path)));
+}
+
+DatabaseUnreadable DatabaseUnreadable::openingFailed(const QString& heading, const DatabaseError& cause)
+{
+    const QString text = QString::fromUtf8(cause.what());
+    UserAction::refuse(text, heading);
+    return DatabaseUnreadable(UserAction::told(text, heading));
 }

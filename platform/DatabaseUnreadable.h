@@ -20,6 +20,10 @@ public:
     static DatabaseUnreadable unreadable(const QString& path);
     static DatabaseUnreadable damaged(const QString& path);
     static DatabaseUnreadable notADatabase(const QString& path);
+    // The opening of a file failed for `cause`: the running user action is
+    // refused with `heading`, the program's text for that failure, above the
+    // cause; the fault returned names both, as the user is told.
+    static DatabaseUnreadable openingFailed(const QString& heading, const DatabaseError& cause);
 
     // The cause as the running action was refused for it.
     explicit DatabaseUnreadable(const QString& cause)

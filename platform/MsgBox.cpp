@@ -2,6 +2,7 @@
 
 #include "platform/ShownText.h"
 #include "platform/UserAction.h"
+#include "platform/WindowFrame.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -87,16 +88,6 @@ static ShownBox shownBox(const MsgBox::Message& message, QWidget* parent, QScree
     return {twin.size(), text == labels.end() || (*text)->minimumSizeHint().width() <= (*text)->width()};
 }
 
-// What the window system adds around a window, as it did around the parent's;
-// unknown before a window is mapped.
-static QSize frameAround(const QWidget* parent)
-{
-    if (!parent)
-        return {};
-    const QWidget* window = parent->window();
-    return window->frameGeometry().size() - window->size();
-}
-
 // The box's icon, text and buttons in a window of four fifths of the screen,
 // the text wrapped to its width and scrolling, the buttons always in sight.
 static int execScrolling(const QMessageBox& box, const QSize& available)
@@ -150,7 +141,7 @@ MsgBox::Answer MsgBox::show(const QString& prompt, Buttons buttons, const QStrin
     QScreen* screen = screenFor(parent);
     const ScreenSeam* seam = ScreenSeam::current();
     // What the box may take of the screen, its frame set aside.
-    const QSize available = (seam ? seam->available : screen->availableGeometry()).size() - frameAround(parent);
+    const QSize available = (seam ? seam->available : screen->availableGeometry()).size() - WindowFrame::around(parent);
     const ShownBox shown = shownBox(message, parent, screen);
     const bool fits =
         shown.whole && shown.size.width() <= available.width() && shown.size.height() <= available.height();

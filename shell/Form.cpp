@@ -2,6 +2,7 @@
 
 #include "platform/HandlerCall.h"
 #include "platform/Twips.h"
+#include "platform/WindowFrame.h"
 #include "shell/Forms.h"
 
 #include <QCloseEvent>
@@ -129,23 +130,12 @@ void Form::placeAboveScreenMiddle(int widthTwips, int heightTwips)
     moveTwips(at.x(), at.y());
 }
 
-namespace {
-
-// What the window system puts around a window, as it did around its owner;
-// nothing without one (or before one is shown).
-QSize frameAround(const QWidget* owner)
-{
-    return owner ? owner->frameGeometry().size() - owner->size() : QSize();
-}
-
-} // namespace
-
 void Form::placeOverOwner()
 {
     QWidget* frame = frameWidget();
     const QWidget* owner = frame->parentWidget() ? frame->parentWidget()->window() : nullptr;
     const QRect over = owner ? owner->frameGeometry() : frame->screen()->availableGeometry();
-    const QSize outer = frame->size() + frameAround(owner);
+    const QSize outer = frame->size() + WindowFrame::around(owner);
     frame->move(over.center() - QPoint(outer.width() / 2, outer.height() / 2));
     keepOnScreen();
 }
@@ -155,7 +145,7 @@ void Form::keepOnScreen()
     QWidget* frame = frameWidget();
     const QWidget* owner = frame->parentWidget() ? frame->parentWidget()->window() : nullptr;
     const QRect area = (owner ? owner : frame)->screen()->availableGeometry();
-    const QSize outer = frame->isVisible() ? frame->frameGeometry().size() : frame->size() + frameAround(owner);
+    const QSize outer = frame->isVisible() ? frame->frameGeometry().size() : frame->size() + WindowFrame::around(owner);
     // The title bar stays in reach: the top left corner wins where the window is larger than the area.
     frame->move(std::max(area.left(), std::min(frame->x(), area.right() + 1 - outer.width())),
                 std::max(area.top(), std::min(frame->y(), area.bottom() + 1 - outer.height())));

@@ -284,15 +284,12 @@ void Open_Database()
         s_productDatabase = opened;
         System_Database = opened;
     } catch (const DatabaseError& e) {
-        const QString heading = QStringLiteral("Database not found or opened with exclusive rights");
-        const QString cause = QString::fromUtf8(e.what());
-        const QString told = UserAction::told(cause, heading);
+        const DatabaseUnreadable refused =
+            DatabaseUnreadable::openingFailed(QStringLiteral("Database not found or opened with exclusive rights"), e);
         // A user's action tells it once it is put back; elsewhere (the start) it is told here.
-        if (UserAction::running())
-            UserAction::refuse(cause, heading);
-        else
-            MsgBox::show(told, MsgBox::OKOnly, Product_Title, MsgBox::Critical);
-        throw DatabaseUnreadable(told);
+        if (!UserAction::running())
+            MsgBox::show(QString::fromUtf8(refused.what()), MsgBox::OKOnly, Product_Title, MsgBox::Critical);
+        throw refused;
     }
 }
 

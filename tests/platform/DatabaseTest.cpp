@@ -234,8 +234,9 @@ TEST_F(DatabaseTest, ReusedStatementTakesEachCallsValues)
 }
 
 // A user action reads the file once and keeps what its statements read: another program cannot change the
-// file meanwhile, and what was kept goes when the action ends, when it waits for the user (the other program
-// may take the file then, which the next statement names) and when the file is written over.
+// file meanwhile, and what was kept goes when the action ends, when it waits for the user (a message box, or
+// any nested event loop, as the price run's: the other program may take the file then, which the next
+// statement names) and when the file is written over.
 TEST_F(DatabaseTest, AnActionsReadEndsWithItAtAWaitAndWithTheFile)
 {
     Database db = Database::open(path);
@@ -249,8 +250,15 @@ TEST_F(DatabaseTest, AnActionsReadEndsWithItAtAWaitAndWithTheFile)
             UserAction::Scope action;
             EXPECT_EQ(drives(), before);
             EXPECT_FALSE(write.exec("INSERT INTO [Drive to Motor] ([Drive Name]) VALUES ('QX-800')"));
-            UserAction::waits();
-            ASSERT_TRUE(write.exec("INSERT INTO [Drive to Motor] ([Drive Name]) VALUES ('QX-800')"));
+            bool written = false;
+            QEventLoop wait;
+            // Fired once the loop has waited, as a network answer is.
+            QTimer::singleShot(50, &wait, [&] {
+                written = write.exec("INSERT INTO [Drive to Motor] ([Drive Name]) VALUES ('QX-800')");
+                wait.quit();
+            });
+            wait.exec();
+            ASSERT_TRUE(written) << "the action held the file through the wait";
             EXPECT_EQ(drives(), before + QStringList {"QX-800"});
 
             UserAction::waits();
@@ -284,28 +292,6 @@ TEST_F(DatabaseTest, AnActionsReadEndsWithItAtAWaitAndWithTheFile)
     }
 }
 
-// A nested event loop that waits inside an action (the price run waits so for its answers) ends the action's
-// read as a message box does: another program may write meanwhile, and the action reads what it wrote.
-TEST_F(DatabaseTest, AnActionsReadEndsAtANestedLoopsWait)
-{
-    Database db = Database::open(path);
-    QSqlDatabase other = otherProgram(path);
-    ASSERT_TRUE(other.isOpen());
-    UserAction::Scope action;
-    const QStringList before = {"QX-205", "QX-205", "QX-410"};
-    EXPECT_EQ(driveNames(db), before);
-    bool written = false;
-    QEventLoop wait;
-    // Fired once the loop has waited, as a network answer is.
-    QTimer::singleShot(50, &wait, [&] {
-        written = QSqlQuery(other).exec("INSERT INTO [Drive to Motor] ([Drive Name]) VALUES ('QX-800')");
-        wait.quit();
-    });
-    wait.exec();
-    EXPECT_TRUE(written) << "the action held the file through the wait";
-    EXPECT_EQ(driveNames(db), before + QStringList {"QX-800"});
-}
-
 // Handles of one file share its connection, and each reads the file the path names now: one renamed over it
 // (as a package upgrade installs it) at the next statement, in an action or not, and checked as a new opening
 // is; one removed not at all, which refuses the action.
@@ -319,8 +305,8 @@ TEST_F(DatabaseTest, EveryHandleReadsTheFileThePathNamesNow)
     };
     Database first = Database::open(path, holdsDrives);
     Database again = Database::open(path);
-    EXPECT_TRUE(again.sharesConnectionWith(first));
     const quint64 opening = again.opening();
+    EXPECT_EQ(first.opening(), opening) << "one connection";
     first.Close();
     EXPECT_EQ(again.OpenRecordset("SELECT * FROM [Drive to Motor]").recordCount(), 3);
     EXPECT_EQ(again.opening(), opening);
